@@ -1,0 +1,78 @@
+#include "core/thread_base.h"
+
+#include <process.h>
+
+#include "core/errors.h"
+#include "core/message_pump.h"
+
+namespace zav::ornivex::core {
+
+CThreadBase::~CThreadBase() { WaitWithMessagePump(nullptr, INFINITE); }
+
+bool CThreadBase::Start(bool suspended) {
+    const std::scoped_lock lock{m_lock};
+    if (IsRunning()) return false;
+    m_thread.reset();
+    m_hasQueue = false;
+    m_earlyMessages.clear();
+
+    const auto thread = std::make_shared<UniqueHandle>();
+    *thread = UniqueHandle{
+        reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, ThreadEntry, this, CREATE_SUSPENDED, &m_threadId))};
+    if (!*thread) return false;
+    m_thread = thread;
+    if (!suspended) Resume();
+    return true;
+}
+
+DWORD CThreadBase::Resume() {
+    const auto thread = Thread();
+    return thread ? ResumeThread(thread->Get()) : MAXDWORD;
+}
+
+bool CThreadBase::IsRunning() const { return Wait(0) == WAIT_TIMEOUT; }
+
+DWORD CThreadBase::Wait(DWORD ms) const {
+    const auto thread = Thread();
+    return thread ? WaitForSingleObject(thread->Get(), ms) : WAIT_OBJECT_0;
+}
+
+DWORD CThreadBase::WaitWithMessagePump(HWND window, DWORD ms) const {
+    return IsRunning() ? WaitForAnyWithMessagePump({Thread()->Get()}, ms, window) : WAIT_OBJECT_0;
+}
+
+void CThreadBase::WaitForEventOrEnd(HANDLE event) const {
+    if (const auto thread = Thread()) WaitForAnyWithMessagePump({event, thread->Get()}, INFINITE);
+}
+
+bool CThreadBase::PostThreadMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    const std::scoped_lock lock{m_lock};
+    if (!IsRunning()) return false;
+    if (m_hasQueue) return ::PostThreadMessageW(m_threadId, message, wParam, lParam);
+    m_earlyMessages.push_back({nullptr, message, wParam, lParam});
+    return true;
+}
+
+unsigned __stdcall CThreadBase::ThreadEntry(void* argument) {
+    auto& self = *static_cast<CThreadBase*>(argument);
+    self.OpenMessageQueue();
+    Attempt([&] { self.Run(); });
+    return 0;
+}
+
+void CThreadBase::OpenMessageQueue() {
+    MSG none;
+    PeekMessageW(&none, nullptr, WM_USER, WM_USER, PM_NOREMOVE);
+
+    const std::scoped_lock lock{m_lock};
+    m_hasQueue = true;
+    for (const MSG& early : m_earlyMessages)
+        ::PostThreadMessageW(m_threadId, early.message, early.wParam, early.lParam);
+}
+
+std::shared_ptr<UniqueHandle> CThreadBase::Thread() const {
+    const std::scoped_lock lock{m_lock};
+    return m_thread;
+}
+
+}  // namespace zav::ornivex::core

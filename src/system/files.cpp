@@ -1,0 +1,112 @@
+#include "system/files.h"
+
+#include <shellapi.h>
+
+#include <cwchar>
+#include <vector>
+
+#include "core/errors.h"
+#include "core/unique_handle.h"
+
+namespace zav::ornivex::printer {
+namespace {
+
+bool HasAttribute(const std::wstring& path, DWORD attribute) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & attribute);
+}
+
+bool RemoveStubbornly(decltype(&DeleteFileW) remove, const std::wstring& path) {
+    return remove(path.c_str()) || (SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL) && remove(path.c_str()));
+}
+
+bool DeleteTree(const std::wstring& folder) {
+    if (HasAttribute(folder, FILE_ATTRIBUTE_REPARSE_POINT))
+        return RemoveDirectoryW(folder.c_str()) || DeleteFileW(folder.c_str());
+
+    Attempt([&] {
+        WIN32_FIND_DATAW entry;
+        const Unique<HANDLE, &FindClose> search{FindFirstFileW((folder + L"\\*.*").c_str(), &entry)};
+        for (bool more = static_cast<bool>(search); more; more = FindNextFileW(search.Get(), &entry)) {
+            const std::wstring name = entry.cFileName;
+            if (name == L"." || name == L"..") continue;
+            (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY ? DeleteTree : RemoveFile)(folder + L'\\' + name);
+        }
+    });
+    return RemoveStubbornly(RemoveDirectoryW, folder);
+}
+
+}  // namespace
+
+bool FileExists(const std::wstring& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool DirectoryExists(const std::wstring& path) { return HasAttribute(path, FILE_ATTRIBUTE_DIRECTORY); }
+
+bool RemoveFile(const std::wstring& path) { return RemoveStubbornly(DeleteFileW, path); }
+
+bool DeleteFolder(const std::wstring& path, bool recursive) noexcept {
+    if (!recursive) return RemoveDirectoryW(path.c_str());
+    return ValueOr(false, [&] {
+        const std::wstring folder = path.substr(0, path.find_last_not_of(L"\\/") + 1);
+        return folder.size() > std::wcslen(L"C:") && DeleteTree(folder);
+    });
+}
+
+std::wstring FolderOf(std::wstring_view path) { return std::wstring{path.substr(0, path.rfind(L'\\') + 1)}; }
+
+std::wstring FileNameOf(std::wstring_view path) { return std::wstring{path.substr(path.find_last_of(L"\\/") + 1)}; }
+
+std::wstring WithBackslash(std::wstring folder) {
+    if (!folder.empty() && !folder.ends_with(L'\\')) folder += L'\\';
+    return folder;
+}
+
+std::wstring AbsolutePath(const std::wstring& path) {
+    std::wstring full(GetFullPathNameW(path.c_str(), 0, nullptr, nullptr), L'\0');
+    const DWORD length = GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    return length > 0 && length < full.size() ? full.substr(0, length) : path;
+}
+
+std::wstring GetModulePath(HMODULE module) {
+    for (std::wstring path(MAX_PATH, L'\0');; path.resize(2 * path.size())) {
+        const DWORD length = GetModuleFileNameW(module, path.data(), static_cast<DWORD>(path.size()));
+        if (length < path.size()) return path.substr(0, length);
+    }
+}
+
+INT_PTR GetExecutableForFile(const wchar_t* document, std::wstring& program) {
+    wchar_t path[MAX_PATH]{};
+    const auto code = reinterpret_cast<INT_PTR>(FindExecutableW(document, nullptr, path));
+    if (code > HINSTANCE_ERROR) program = path;
+    return code;
+}
+
+INT_PTR GetExecutableNameForFile(const wchar_t* document, std::wstring& program) {
+    const INT_PTR code = GetExecutableForFile(document, program);
+    if (code > HINSTANCE_ERROR) program = FileNameOf(program);
+    return code;
+}
+
+std::wstring GetFileVersionString(const std::wstring& path, std::wstring_view name) {
+    std::vector<BYTE> resource(GetFileVersionInfoSizeW(path.c_str(), nullptr));
+    if (resource.empty() || !GetFileVersionInfoW(path.c_str(), 0, static_cast<DWORD>(resource.size()), resource.data()))
+        return {};
+
+    void* value = nullptr;
+    UINT length = 0;
+    if (!VerQueryValueW(resource.data(), L"\\VarFileInfo\\Translation", &value, &length) || length < sizeof(DWORD))
+        return {};
+    const auto* translation = static_cast<const WORD*>(value);
+
+    wchar_t query[256];
+    std::swprintf(query, std::size(query), L"\\StringFileInfo\\%04X%04X\\%.127ls", translation[0], translation[1],
+                  std::wstring{name}.c_str());
+    if (!VerQueryValueW(resource.data(), query, &value, &length)) return {};
+    const std::wstring_view text{static_cast<const wchar_t*>(value), length};
+    return std::wstring{text.substr(0, text.find(L'\0'))};
+}
+
+}  // namespace zav::ornivex::printer

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+namespace zav::ornivex::printer {
+
+bool FileExists(const std::wstring& path);
+bool DirectoryExists(const std::wstring& path);
+
+/// Deletes a file, also a read-only one.
+bool RemoveFile(const std::wstring& path);
+
+/// Removes an empty folder or, with `recursive`, a folder and all in it. Links are removed and never followed; a
+/// drive's root is refused.
+bool DeleteFolder(const std::wstring& path, bool recursive) noexcept;
+
+/// `path` up to and including its last backslash; empty when it has none.
+std::wstring FolderOf(std::wstring_view path);
+/// The last element of `path`.
+std::wstring FileNameOf(std::wstring_view path);
+/// `folder`, ending in a backslash unless it is empty.
+std::wstring WithBackslash(std::wstring folder);
+/// `path` resolved against the current folder.
+std::wstring AbsolutePath(const std::wstring& path);
+/// The file of a loaded module; that of the executable for null.
+std::wstring GetModulePath(HMODULE module);
+
+/// The program associated with a document: its full path, or only its file name. A result of 32 or less is the
+/// failure code of FindExecutableW, and leaves `program` as it was.
+INT_PTR GetExecutableForFile(const wchar_t* document, std::wstring& program);
+INT_PTR GetExecutableNameForFile(const wchar_t* document, std::wstring& program);
+
+/// A string of a program's version resource; empty when there is none.
+std::wstring GetFileVersionString(const std::wstring& path, std::wstring_view name);
+
+}  // namespace zav::ornivex::printer

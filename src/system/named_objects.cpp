@@ -1,0 +1,46 @@
+#include "system/named_objects.h"
+
+namespace zav::ornivex::printer {
+namespace {
+
+constexpr DWORD kReadWrite = FILE_MAP_READ | FILE_MAP_WRITE;
+
+}  // namespace
+
+CNamedMutex::CNamedMutex(const wchar_t* name, bool create, bool inheritable) {
+    SECURITY_ATTRIBUTES attributes{sizeof attributes, nullptr, inheritable};
+    Adopt(create ? CreateMutexW(&attributes, FALSE, name) : OpenMutexW(SYNCHRONIZE, inheritable, name));
+}
+
+CMutexLock::CMutexLock(const CNamedMutex& mutex, DWORD ms) {
+    if (!mutex) return;
+    const DWORD outcome = WaitForSingleObject(mutex.Get(), ms);
+    if (outcome == WAIT_OBJECT_0 || outcome == WAIT_ABANDONED) m_held = mutex;
+}
+
+void CMutexLock::Unlock() {
+    if (m_held) ReleaseMutex(m_held.Get());
+    m_held.Release();
+}
+
+void CNamedFileMapping::Open(const wchar_t* name, bool inheritable) {
+    Adopt(OpenFileMappingW(kReadWrite, inheritable, name));
+}
+
+void CNamedFileMapping::Create(const wchar_t* name, DWORD size, bool inheritable) {
+    SECURITY_ATTRIBUTES attributes{sizeof attributes, nullptr, inheritable};
+    Adopt(CreateFileMappingW(INVALID_HANDLE_VALUE, &attributes, PAGE_READWRITE, 0, size, name));
+}
+
+void CMappedView::Map(const CNamedFileMapping& mapping) {
+    m_view = decltype(m_view){MapViewOfFile(mapping.Get(), kReadWrite, 0, 0, 0)};
+}
+
+void* CMappedView::GetView(std::size_t needed) const {
+    MEMORY_BASIC_INFORMATION region;
+    const bool usable = m_view && VirtualQuery(m_view.Get(), &region, sizeof region) == sizeof region &&
+                        region.State == MEM_COMMIT && region.BaseAddress == m_view.Get() && region.RegionSize >= needed;
+    return usable ? m_view.Get() : nullptr;
+}
+
+}  // namespace zav::ornivex::printer

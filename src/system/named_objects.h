@@ -1,0 +1,68 @@
+#pragma once
+
+#include <windows.h>
+
+#include <cstddef>
+#include <memory>
+
+#include "core/unique_handle.h"
+
+namespace zav::ornivex::printer {
+
+/// A handle that copies share; the last one closes it. It is null after a failed creation or opening.
+class SharedHandle {
+public:
+    HANDLE Get() const { return m_handle ? m_handle->Get() : nullptr; }
+    explicit operator bool() const { return Get() != nullptr; }
+    void Release() { m_handle.reset(); }
+
+protected:
+    void Adopt(HANDLE handle) { m_handle = std::make_shared<UniqueHandle>(UniqueHandle{handle}); }
+
+private:
+    std::shared_ptr<UniqueHandle> m_handle;
+};
+
+class CNamedMutex : public SharedHandle {
+public:
+    CNamedMutex() = default;
+    /// Opens the mutex; with `create` it is made when missing.
+    CNamedMutex(const wchar_t* name, bool create, bool inheritable);
+};
+
+/// Holds a named mutex. A mutex whose holder died counts as acquired; a null mutex is not waited for.
+class CMutexLock {
+public:
+    explicit CMutexLock(const CNamedMutex& mutex, DWORD ms = INFINITE);
+    CMutexLock(const CMutexLock&) = delete;
+    CMutexLock& operator=(const CMutexLock&) = delete;
+    ~CMutexLock() { Unlock(); }
+
+    bool IsHeld() const { return static_cast<bool>(m_held); }
+    void Unlock();
+
+private:
+    CNamedMutex m_held;
+};
+
+/// Read-write memory, backed by the paging file, that processes share by name.
+class CNamedFileMapping : public SharedHandle {
+public:
+    void Open(const wchar_t* name, bool inheritable);
+    /// Opens the mapping if it exists. A null name makes an unnamed one.
+    void Create(const wchar_t* name, DWORD size, bool inheritable);
+};
+
+/// A read-write view of a whole mapping.
+class CMappedView {
+public:
+    void Map(const CNamedFileMapping& mapping);
+    void Unmap() { m_view.Reset(); }
+    /// Null unless the view holds at least `needed` committed bytes.
+    void* GetView(std::size_t needed) const;
+
+private:
+    Unique<void*, &UnmapViewOfFile> m_view;
+};
+
+}  // namespace zav::ornivex::printer

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/unique_handle.h"
+
+namespace zav::ornivex::printer {
+
+/// The processes that run at one moment. Taking a snapshot is dear, so several questions should share one.
+class ProcessSnapshot {
+public:
+    ProcessSnapshot();
+
+    /// The processes whose image name matches `name` over its first 15 characters, whatever the case.
+    std::vector<DWORD> FindProcessIdsByName(std::wstring_view name) const;
+    /// The `index`-th of those, or 0.
+    DWORD FindProcessIdByName(std::wstring_view name, int index) const;
+    /// How many processes have exactly this image name, whatever the case.
+    int CountProcessesByName(std::wstring_view name) const;
+    /// 0 and empty for an unknown process.
+    DWORD GetParentProcessId(DWORD pid) const;
+    std::wstring GetProcessImageName(DWORD pid) const;
+
+private:
+    struct Entry {
+        DWORD id;
+        DWORD parentId;
+        std::wstring imageName;
+    };
+
+    const Entry* Find(DWORD pid) const;
+
+    std::vector<Entry> m_entries;
+};
+
+/// NtQueryInformationProcess, or -1 when the system lacks it.
+LONG QueryProcessInformation(HANDLE process, int informationClass, void* buffer, ULONG size, ULONG* returnedSize);
+/// 0 for a null handle or a failed query.
+DWORD GetProcessIdFromHandle(HANDLE process);
+
+/// Opens a process with as many of the rights to wait for, query and end it as can be had.
+UniqueHandle OpenProcessForWatch(DWORD pid);
+/// Whether the process has ended; false for a null handle.
+bool HasProcessEnded(HANDLE process);
+bool IsProcessAlive(DWORD pid);
+/// The exit code that the process chose; none while it runs and after TerminateWithExitCode.
+std::optional<DWORD> GetOwnExitCode(HANDLE process);
+
+/// Terminates a process, leaving STILL_ACTIVE as its exit code, and gives it a moment to let go of its files.
+bool TerminateWithExitCode(HANDLE process);
+bool TerminateProcessById(DWORD pid);
+/// Posts WM_QUIT to the top-level windows of a process. True when it ends within `timeoutMs`.
+bool QuitProcess(DWORD pid, DWORD timeoutMs);
+
+/// The account, without its domain, under which a process runs; empty when that cannot be read.
+std::wstring GetProcessUserName(HANDLE process);
+
+}  // namespace zav::ornivex::printer

@@ -1,0 +1,39 @@
+#include "system/temp_files.h"
+
+#include "core/errors.h"
+#include "core/uid.h"
+#include "core/unicode.h"
+#include "system/files.h"
+#include "system/folders.h"
+
+namespace zav::ornivex::printer {
+
+std::wstring CreateTempFile(const wchar_t* prefix, unsigned* number) {
+    wchar_t path[MAX_PATH];
+    const UINT unique = GetTempFileNameW(GetWorkingFolder().c_str(), prefix, 0, path);
+    if (number) *number = unique;
+    return unique ? path : L"";
+}
+
+bool IsJobFolder(const std::wstring& folder) {
+    const std::wstring path = folder.substr(0, folder.find_last_not_of(L'\\') + 1);
+    return FileNameOf(path).starts_with(core::kJobMarker) &&
+           EqualsIgnoringCase(path, GetWorkingFolder() + FileNameOf(path));
+}
+
+void TempFileGuard::Reset(std::wstring path) {
+    if (!m_path.empty()) RemoveFile(m_path);
+    m_path = std::move(path);
+}
+
+TempFolderGuard::TempFolderGuard(const std::wstring& name) : m_path{WithBackslash(GetWorkingFolder() + name)} {
+    CreateDirectoryW(m_path.c_str(), nullptr);
+}
+
+TempFolderGuard::~TempFolderGuard() {
+    Attempt([this] {
+        if (IsJobFolder(m_path)) DeleteFolder(m_path, true);
+    });
+}
+
+}  // namespace zav::ornivex::printer
