@@ -4,12 +4,11 @@
 
 #include <string>
 
+#include "printer/product.h"
 #include "support/pages.h"
 #include "support/script.h"
 
 namespace standin {
-
-inline constexpr const wchar_t* kPrinterName = L"Ornivex SDK 7";
 
 /// What a host hands to the printer.
 struct PrintRequest {

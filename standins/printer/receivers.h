@@ -1,0 +1,29 @@
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace standin {
+
+struct PrintEvent {
+    const char* name;
+    DWORD pipeCode;
+};
+
+inline constexpr PrintEvent kPrintInit{"PrintInit", 0xE70001};
+inline constexpr PrintEvent kPrintUpdate{"PrintUpdate", 0xE70002};
+inline constexpr PrintEvent kPrintStart{"PrintStart", 0xE70003};
+inline constexpr PrintEvent kPageStart{"PageStart", 0xE70004};
+inline constexpr PrintEvent kPrintEnd{"PrintEnd", 0xE70005};
+
+/// The top-level windows whose class is the communication name.
+std::vector<HWND> ReceiverWindows();
+
+// Each gives the receiver's answer; none when it is not there or has not answered within half a minute.
+std::optional<LRESULT> SendToWindow(HWND window, const PrintEvent& event, UINT job, LPARAM value);
+std::optional<LRESULT> SendOverPipe(const PrintEvent& event, UINT job, LPARAM value);
+
+}  // namespace standin
