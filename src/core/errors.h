@@ -6,10 +6,13 @@
 
 namespace zav::ornivex {
 
-/// Rejects a client's argument with prnInvalidParameter unless it is `valid`.
-inline void RequireArgument(bool valid) {
-    if (!valid) throw printer::CPrintException{printer::prnInvalidParameter};
+/// Throws a CPrintException of `failure` unless `condition` holds.
+inline void Require(bool condition, printer::prnResult failure) {
+    if (!condition) throw printer::CPrintException{failure};
 }
+
+/// Rejects a client's argument with prnInvalidParameter unless it is `valid`.
+inline void RequireArgument(bool valid) { Require(valid, printer::prnInvalidParameter); }
 
 /// Passes a client's argument on, or rejects it when it is negative.
 template <class Number>

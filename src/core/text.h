@@ -28,10 +28,10 @@ constexpr std::wstring_view FieldText(const wchar_t (&field)[Capacity]) {
     return {field, std::find(field, field + Capacity - 1, L'\0')};
 }
 
-/// Makes a field that came from outside safe to use as a terminated text.
-template <std::size_t Capacity>
-constexpr void TerminateText(wchar_t (&field)[Capacity]) {
-    field[Capacity - 1] = L'\0';
+/// Makes fields that came from outside safe to use as terminated texts.
+template <std::size_t... Capacity>
+constexpr void TerminateText(wchar_t (&... fields)[Capacity]) {
+    ((fields[Capacity - 1] = L'\0'), ...);
 }
 
 /// `text` without the blanks (U+0020 only) at both ends.

@@ -15,6 +15,8 @@ public:
     explicit DynamicLibrary(const std::wstring& path);
     /// Loads one of Windows' own libraries from the system folder.
     static DynamicLibrary FromSystemFolder(const wchar_t* name);
+    /// Loads a library from wherever the system would look for it, the folders of PATH included.
+    static DynamicLibrary FromSearchPath(const wchar_t* name);
 
     explicit operator bool() const { return static_cast<bool>(m_module); }
 
@@ -26,6 +28,8 @@ public:
     }
 
 private:
+    explicit DynamicLibrary(HMODULE module) : m_module{module} {}
+
     Unique<HMODULE, &FreeLibrary> m_module;
 };
 

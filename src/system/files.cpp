@@ -45,6 +45,13 @@ bool FileExists(const std::wstring& path) {
 
 bool DirectoryExists(const std::wstring& path) { return HasAttribute(path, FILE_ATTRIBUTE_DIRECTORY); }
 
+DWORD ReadFileStart(const std::wstring& path, void* buffer, DWORD size) {
+    const UniqueHandle file{CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr)};
+    DWORD count = 0;
+    return file && ReadFile(file.Get(), buffer, size, &count, nullptr) ? count : 0;
+}
+
 bool RemoveFile(const std::wstring& path) { return RemoveStubbornly(DeleteFileW, path); }
 
 bool DeleteFolder(const std::wstring& path, bool recursive) noexcept {

@@ -10,6 +10,9 @@ namespace zav::ornivex::printer {
 bool FileExists(const std::wstring& path);
 bool DirectoryExists(const std::wstring& path);
 
+/// Reads up to `size` bytes from the start of a file, and gives their count; 0 when the file cannot be read.
+DWORD ReadFileStart(const std::wstring& path, void* buffer, DWORD size);
+
 /// Deletes a file, also a read-only one.
 bool RemoveFile(const std::wstring& path);
 

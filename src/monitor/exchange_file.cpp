@@ -1,0 +1,86 @@
+#include "monitor/exchange_file.h"
+
+#include <shlobj.h>
+
+#include <optional>
+#include <vector>
+
+#include "core/registry.h"
+#include "core/unique_handle.h"
+#include "monitor/job_record_form.h"
+#include "printer/scrambler.h"
+#include "system/dynamic_library.h"
+#include "system/files.h"
+#include "system/folders.h"
+
+namespace zav::ornivex::printer {
+namespace {
+
+constexpr const wchar_t* kFilePrefix = L"ONQ";
+constexpr const wchar_t* kMachineEnvironmentKey = L"SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Environment";
+
+// A place that a host of low integrity can write to as well.
+std::wstring GetUserFolder() {
+    const auto shell = DynamicLibrary::FromSystemFolder(L"shell32.dll");
+    auto* getKnownFolderPath = shell.Find<decltype(SHGetKnownFolderPath)>("SHGetKnownFolderPath");
+    if (!getKnownFolderPath) return GetTempFolder();
+    Unique<wchar_t*, &CoTaskMemFree> folder;
+    return SUCCEEDED(getKnownFolderPath(FOLDERID_LocalAppDataLow, 0, nullptr, folder.Put())) ? folder.Get() : L"";
+}
+
+std::optional<std::wstring> GetMachineTempFolder() {
+    auto folder = ReadRegistryText(HKEY_LOCAL_MACHINE, kMachineEnvironmentKey, L"TEMP");
+    if (!folder) folder = ReadRegistryText(HKEY_LOCAL_MACHINE, kMachineEnvironmentKey, L"TMP");
+    if (!folder) return std::nullopt;
+    std::vector<wchar_t> expanded(ExpandEnvironmentStringsW(folder->c_str(), nullptr, 0) + 1);
+    ExpandEnvironmentStringsW(folder->c_str(), expanded.data(), static_cast<DWORD>(expanded.size() - 1));
+    return expanded.data();
+}
+
+DWORD MakePath(const std::wstring& base, DWORD jobNumber, std::wstring& path) {
+    const std::wstring folder = MakeProductFolder(base);
+    wchar_t buffer[MAX_PATH];
+    const UINT number = folder.empty() ? 0 : GetTempFileNameW(folder.c_str(), kFilePrefix, jobNumber, buffer);
+    if (number != 0) path = buffer;
+    return number;
+}
+
+}  // namespace
+
+DWORD GetExchangeFilePath(DWORD jobNumber, std::wstring& path) {
+    if (jobNumber == 0) return MakePath(GetUserFolder(), 0, path);
+    // Only the low word goes into the name, and a low word of zero would make a new file.
+    if (LOWORD(jobNumber) == 0 || !MakePath(GetUserFolder(), jobNumber, path)) return 0;
+    if (FileExists(path)) return jobNumber;
+    const auto machineFolder = GetMachineTempFolder();
+    return !machineFolder || MakePath(*machineFolder, jobNumber, path) ? jobNumber : 0;
+}
+
+bool ReadExchangeFile(_t_BCastOption& record, const std::wstring& path) {
+    FlatBCastOption flat;
+    if (ReadFileStart(path, &flat, sizeof flat) != sizeof flat) return false;
+    ScrambleExchangeData(&flat, sizeof flat);
+    return FromFileForm(flat, record);
+}
+
+bool WriteExchangeFile(const _t_BCastOption& record, const std::wstring& path) {
+    FlatBCastOption flat;
+    if (record.size != sizeof record || !ToFileForm(record, flat)) return false;
+    ScrambleExchangeData(&flat, sizeof flat);
+    const UniqueHandle file{CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr)};
+    DWORD written = 0;
+    return file && WriteFile(file.Get(), &flat, sizeof flat, &written, nullptr) && written == sizeof flat;
+}
+
+bool ReadJobRecord(DWORD jobNumber, _t_BCastOption& record) {
+    std::wstring path;
+    return jobNumber != 0 && GetExchangeFilePath(jobNumber, path) && ReadExchangeFile(record, path);
+}
+
+bool WriteJobRecord(DWORD jobNumber, const _t_BCastOption& record) {
+    std::wstring path;
+    return jobNumber != 0 && GetExchangeFilePath(jobNumber, path) && WriteExchangeFile(record, path);
+}
+
+}  // namespace zav::ornivex::printer
