@@ -54,6 +54,17 @@ DWORD ReadFileStart(const std::wstring& path, void* buffer, DWORD size) {
 
 bool RemoveFile(const std::wstring& path) { return RemoveStubbornly(DeleteFileW, path); }
 
+std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::wstring& path) {
+    const UniqueHandle file{
+        CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr)};
+    LARGE_INTEGER size;
+    if (!file || !GetFileSizeEx(file.Get(), &size) || size.HighPart != 0) return std::nullopt;
+    std::vector<std::uint8_t> bytes(size.LowPart);
+    DWORD read = 0;
+    if (!ReadFile(file.Get(), bytes.data(), size.LowPart, &read, nullptr) || read != size.LowPart) return std::nullopt;
+    return bytes;
+}
+
 bool DeleteFolder(const std::wstring& path, bool recursive) noexcept {
     if (!recursive) return RemoveDirectoryW(path.c_str());
     return ValueOr(false, [&] {

@@ -2,8 +2,11 @@
 
 #include <windows.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zav::ornivex::printer {
 
@@ -15,6 +18,9 @@ DWORD ReadFileStart(const std::wstring& path, void* buffer, DWORD size);
 
 /// Deletes a file, also a read-only one.
 bool RemoveFile(const std::wstring& path);
+
+/// The whole of a file; none when it cannot be read.
+std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::wstring& path);
 
 /// Removes an empty folder or, with `recursive`, a folder and all in it. Links are removed and never followed; a
 /// drive's root is refused.
