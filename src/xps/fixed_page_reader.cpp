@@ -1,0 +1,132 @@
+#include "xps/fixed_page_reader.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "core/errors.h"
+#include "core/table.h"
+#include "xps/font_cache.h"
+#include "xps/numbers.h"
+#include "xps/xml_part_reader.h"
+
+namespace zav::ornivex::printer {
+namespace {
+
+constexpr wchar_t kNavigateUri[] = L"FixedPage.NavigateUri";
+
+}  // namespace
+
+FixedPage FixedPageReader::Parse(const XmlLiteModule& xmlLite, const std::wstring& path, FontCache& fonts) {
+    FixedPage page;
+    try {
+        XmlPartReader xml{xmlLite, path, XmlPartReader::Names::kLocal};
+        if (xml.NextElement() && xml.Name() == L"FixedPage") FixedPageReader{xml, fonts, page}.ReadNodes();
+    } catch (const std::runtime_error&) {
+        // The page still counts, with what was found before.
+    }
+    return page;
+}
+
+void FixedPageReader::ReadNodes() {
+    static constexpr std::pair<std::wstring_view, void (FixedPageReader::*)()> kHandlers[] = {
+        {L"Glyphs", &FixedPageReader::ReadGlyphs},
+        {L"Path", &FixedPageReader::ReadPath},
+        {L"Canvas", &FixedPageReader::OpenCanvas},
+        {L"Canvas.RenderTransform", &FixedPageReader::ReadCanvasTransform},
+        {L"FixedPage", &FixedPageReader::ReadPageSize},
+    };
+    do {
+        if (m_xml.AtStartTag()) {
+            if (const auto handler = Lookup(kHandlers, m_xml.Name(), nullptr)) (this->*handler)();
+        } else if (m_xml.AtEndTag() && m_xml.Name() == L"Canvas") {
+            CloseCanvas();
+        }
+    } while (m_xml.Next());
+}
+
+void FixedPageReader::ReadPageSize() {
+    const std::wstring width = m_xml.Attribute(L"Width");
+    const std::wstring height = m_xml.Attribute(L"Height");
+    if (width.empty() || height.empty()) return;
+    m_page.width = LeadingNumber(width).value_or(0) * kPointsPerXpsUnit;
+    m_page.height = LeadingNumber(height).value_or(0) * kPointsPerXpsUnit;
+}
+
+void FixedPageReader::OpenCanvas() {
+    if (m_xml.IsEmptyElement()) return;
+    auto uri = m_xml.FindAttribute(kNavigateUri);
+    m_canvases.push_back({Transforms(), uri.has_value()});
+    if (uri) m_canvasUris.push_back(std::move(*uri));
+    if (const auto matrix = m_xml.FindAttribute(L"RenderTransform")) m_canvases.back().transforms.Compose(*matrix);
+}
+
+void FixedPageReader::ReadCanvasTransform() {
+    if (!m_canvases.empty()) m_canvases.back().transforms.Compose(ReadMatrixChild());
+}
+
+void FixedPageReader::CloseCanvas() {
+    if (m_canvases.empty()) return;
+    if (m_canvases.back().hasUri) m_canvasUris.pop_back();
+    m_canvases.pop_back();
+}
+
+void FixedPageReader::ReadPath() {
+    std::wstring uri = m_xml.FindAttribute(kNavigateUri).value_or(L"");
+    if (uri.empty() && !m_canvasUris.empty()) uri = m_canvasUris.back();
+    const std::wstring name = m_xml.FindAttribute(L"Name").value_or(L"");
+    if (uri.empty() && name.empty()) return;
+
+    const PathGeometry geometry =
+        ValueOr({}, [&] { return ParsePathData(m_xml.FindAttribute(L"Data").value_or(L"")); });
+    TransformChain transforms = Transforms();
+    if (const auto anchor = GetFirstPoint(geometry); anchor && !name.empty())
+        m_page.anchors.emplace(name, transforms.TransformPoint(*anchor));
+
+    const std::vector<PageRect> areas = GetFigureRectangles(geometry);
+    if (uri.empty() || areas.empty()) return;
+    transforms.Compose(ReadPathTransform());
+    for (const PageRect& area : areas) m_page.links.push_back({uri, transforms.TransformRect(area)});
+}
+
+std::wstring FixedPageReader::ReadPathTransform() {
+    std::wstring matrix = m_xml.FindAttribute(L"RenderTransform").value_or(L"");
+    if (!matrix.empty()) return matrix;
+    for (const int depth = m_xml.Depth(); m_xml.NextWithin(depth);) {
+        const bool atChild = m_xml.AtStartTag() && m_xml.Depth() == depth + 1;
+        if (atChild && matrix.empty() && m_xml.Name() == L"Path.RenderTransform") matrix = ReadMatrixChild();
+    }
+    return matrix;
+}
+
+// Reads a whole RenderTransform element. Only a MatrixTransform as its first child gives a matrix.
+std::wstring FixedPageReader::ReadMatrixChild() {
+    std::optional<std::wstring> matrix;
+    for (const int depth = m_xml.Depth(); m_xml.NextWithin(depth);) {
+        if (matrix || !m_xml.AtStartTag()) continue;
+        matrix = m_xml.Name() == L"MatrixTransform" ? m_xml.FirstAttribute(L"Matrix").value_or(L"") : L"";
+    }
+    return matrix.value_or(L"");
+}
+
+void FixedPageReader::ReadGlyphs() {
+    const std::wstring uri = m_xml.Attribute(kNavigateUri);
+    if (uri.empty()) return;
+    const std::wstring text = m_xml.Attribute(L"UnicodeString");
+    if (text.empty()) return;
+
+    Attempt([&] {
+        const double x = RequireNumber(m_xml.Attribute(L"OriginX"));
+        const double baseline = RequireNumber(m_xml.Attribute(L"OriginY"));
+        const double emSize = RequireNumber(m_xml.Attribute(L"FontRenderingEmSize"));
+        const TextExtent extent = m_fonts.Measure(text, m_xml.Attribute(L"FontUri"), emSize);
+        const double descent = std::abs(extent.descent);
+        const PageRect area{x, baseline - extent.height + descent, x + extent.width, baseline + descent};
+        m_page.links.push_back({uri, Transforms().TransformRect(area)});
+    });
+}
+
+TransformChain FixedPageReader::Transforms() const {
+    return m_canvases.empty() ? TransformChain{} : m_canvases.back().transforms;
+}
+
+}  // namespace zav::ornivex::printer

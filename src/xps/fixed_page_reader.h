@@ -1,0 +1,65 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "xps/path_geometry.h"
+#include "xps/transform_chain.h"
+
+namespace zav::ornivex::printer {
+
+class FontCache;
+class XmlLiteModule;
+class XmlPartReader;
+
+/// A clickable area. Without rotation that of a Path is left, bottom, right, top and that of a Glyphs element left,
+/// top, right, bottom.
+struct PageLink {
+    std::wstring uri;
+    PageRect area;
+};
+
+/// What a page holds besides its looks. All is in points from the top left corner.
+struct FixedPage {
+    double width = 0;
+    double height = 0;
+    std::vector<PageLink> links;
+    std::map<std::wstring, PagePoint> anchors;  ///< By the names of their elements.
+};
+
+class FixedPageReader {
+public:
+    /// Gives what it has gathered when the part turns out to be missing, damaged or no page. A Path or Glyphs element
+    /// that cannot be understood is left out.
+    static FixedPage Parse(const XmlLiteModule& xmlLite, const std::wstring& path, FontCache& fonts);
+
+private:
+    /// What an open Canvas hands down to the elements in it.
+    struct Canvas {
+        TransformChain transforms;
+        bool hasUri = false;
+    };
+
+    FixedPageReader(XmlPartReader& xml, FontCache& fonts, FixedPage& page) : m_xml{xml}, m_fonts{fonts}, m_page{page} {}
+
+    void ReadNodes();
+    void ReadPageSize();
+    void OpenCanvas();
+    void ReadCanvasTransform();
+    void CloseCanvas();
+    void ReadPath();
+    std::wstring ReadPathTransform();
+    std::wstring ReadMatrixChild();
+    void ReadGlyphs();
+
+    TransformChain Transforms() const;
+
+    XmlPartReader& m_xml;
+    FontCache& m_fonts;
+    FixedPage& m_page;
+    std::vector<Canvas> m_canvases;
+    std::vector<std::wstring> m_canvasUris;
+};
+
+}  // namespace zav::ornivex::printer

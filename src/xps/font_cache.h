@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "xps/character_mapper.h"
+#include "xps/font_file.h"
+
+namespace zav::ornivex::printer {
+
+class ContentTypes;
+
+/// In the unit of the em size.
+struct TextExtent {
+    double width;
+    double height;   ///< From the ascent to the descent.
+    double descent;  ///< Normally negative.
+};
+
+/// An obfuscated font part, loaded for measuring.
+class FontEntry {
+public:
+    explicit FontEntry(const std::wstring& path);
+    FontEntry(const FontEntry&) = delete;
+    FontEntry& operator=(const FontEntry&) = delete;
+
+    TextExtent Measure(std::wstring_view text, double emSize);
+
+private:
+    std::vector<std::uint8_t> m_bytes;
+    TT::FontFile m_font;
+    TT::CharacterMapper m_mapper;
+};
+
+/// Measures text in the fonts of an unpacked package, each of which is loaded once.
+class FontCache {
+public:
+    /// `contentTypes` must outlive the cache.
+    FontCache(std::wstring folder, const ContentTypes& contentTypes)
+        : m_folder{std::move(folder)}, m_contentTypes{contentTypes} {}
+
+    /// `fontUri` counts from the package's root. Throws std::runtime_error unless it names a sound, obfuscated font.
+    TextExtent Measure(std::wstring_view text, const std::wstring& fontUri, double emSize);
+
+private:
+    FontEntry& Load(const std::wstring& fontUri);
+
+    std::wstring m_folder;
+    const ContentTypes& m_contentTypes;
+    std::map<std::wstring, FontEntry> m_fonts;
+};
+
+}  // namespace zav::ornivex::printer

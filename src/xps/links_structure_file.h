@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace zav::ornivex::printer {
+
+class XmlLiteModule;
+
+/// Writes the file that tells the printer side what the printed pages of an XPS package do not carry: fonts, document
+/// properties, page sizes, the outline and, `withLinks`, the clickable areas. It lies in the working folder and is
+/// named after the job's `uid`.
+///
+/// Gives the file's path, or the empty path when the package has no readable document or the file cannot be written.
+/// Throws std::runtime_error for a damaged font. Only a file whose path is given is left behind.
+std::wstring CreateLinksStructureFile(const XmlLiteModule& xmlLite, const std::wstring& packagePath,
+                                      const std::wstring& uid, bool withLinks);
+
+}  // namespace zav::ornivex::printer

@@ -1,0 +1,45 @@
+#include "xps/numbers.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+namespace zav::ornivex::printer {
+namespace {
+
+/// The run of `characters` after the leading blanks and a plus sign, as narrow text.
+std::string LeadingRun(std::wstring_view text, std::wstring_view characters) {
+    text.remove_prefix(std::min(text.find_first_not_of(L" \t\r\n"), text.size()));
+    if (text.starts_with(L'+') && !text.starts_with(L"+-")) text.remove_prefix(1);
+    std::string run;
+    for (const wchar_t character : text.substr(0, text.find_first_not_of(characters)))
+        run += static_cast<char>(character);
+    return run;
+}
+
+}  // namespace
+
+std::optional<double> LeadingNumber(std::wstring_view text) {
+    const std::string run = LeadingRun(text, L"0123456789.-+eE");
+    double value = 0;
+    if (std::from_chars(run.data(), run.data() + run.size(), value).ec != std::errc{}) return std::nullopt;
+    return value;
+}
+
+double RequireNumber(std::wstring_view text) {
+    if (const auto number = LeadingNumber(text)) return *number;
+    throw std::runtime_error{"Numeric expected"};
+}
+
+std::int32_t LeadingInteger(std::wstring_view text) {
+    constexpr std::int32_t kLimit = std::numeric_limits<std::int32_t>::max();
+    const std::string run = LeadingRun(text, L"0123456789-");
+    std::int32_t value = 0;
+    if (std::from_chars(run.data(), run.data() + run.size(), value).ec == std::errc::result_out_of_range)
+        return run.starts_with('-') ? -kLimit : kLimit;
+    return std::max(value, -kLimit);
+}
+
+}  // namespace zav::ornivex::printer
