@@ -82,7 +82,10 @@ INT_PTR CALLBACK PageProcedure(HWND page, UINT message, WPARAM, LPARAM parameter
     const bool accepted = script.Text("dialog", "accept") == "accept";
     Record(kDriverFile, accepted ? "dialog accepted" : "dialog cancelled");
     if (accepted) AcceptDialog(*reinterpret_cast<DevModeRequest*>(info.lParamInit), script);
-    PostMessageW(GetParent(page), PSM_PRESSBUTTON, accepted ? PSBTN_OK : PSBTN_CANCEL, 0);
+    // Wine hands the caller the sheet's own result, which never says IDCANCEL; but this one has the same value.
+    static_assert(CPSUI_RESTARTWINDOWS == IDCANCEL);
+    if (!accepted) PostMessageW(GetParent(page), PSM_RESTARTWINDOWS, 0, 0);
+    PostMessageW(GetParent(page), PSM_PRESSBUTTON, PSBTN_OK, 0);
     return TRUE;
 }
 
