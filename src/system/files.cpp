@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "core/unicode.h"
 #include "core/unique_handle.h"
 
 namespace zav::ornivex::printer {
@@ -76,6 +77,12 @@ bool DeleteFolder(const std::wstring& path, bool recursive) noexcept {
 std::wstring FolderOf(std::wstring_view path) { return std::wstring{path.substr(0, path.rfind(L'\\') + 1)}; }
 
 std::wstring FileNameOf(std::wstring_view path) { return std::wstring{path.substr(path.find_last_of(L"\\/") + 1)}; }
+
+std::wstring LowerCaseExtension(std::wstring_view path) {
+    const std::size_t dot = path.find_last_of(L".\\/");
+    if (dot == 0 || dot == path.npos || path[dot] != L'.' || dot + 1 == path.size()) return {};
+    return ToLower(path.substr(dot));
+}
 
 std::wstring WithBackslash(std::wstring folder) {
     if (!folder.empty() && !folder.ends_with(L'\\')) folder += L'\\';
