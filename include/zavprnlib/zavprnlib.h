@@ -1,12 +1,19 @@
 // The whole API of zavprnlib.dll, in the namespace zav::ornivex::printer.
 #pragma once
 
+#include "conversion_info.h"
+#include "converter.h"
+#include "converter_manager.h"
+#include "generic_print_job.h"
+#include "image_print_job.h"
 #include "job_record.h"
+#include "job_types.h"
 #include "listeners.h"
 #include "paper.h"
 #include "pdf_options.h"
 #include "pdf_setting.h"
 #include "print_exception.h"
+#include "print_job.h"
 #include "print_job_info.h"
 #include "printer.h"
 #include "printer_setting.h"

@@ -1,0 +1,106 @@
+// How CPrintJob tells the kind of an input.
+#include <zavprnlib/print_job.h>
+
+#include <shlwapi.h>
+
+#include <algorithm>
+
+#include "core/errors.h"
+#include "core/table.h"
+#include "core/text.h"
+#include "core/unicode.h"
+#include "system/automation_object.h"
+#include "system/files.h"
+
+namespace zav::ornivex::printer {
+namespace {
+
+constexpr std::wstring_view kFileScheme = L"file:///";
+
+// clang-format off
+constexpr std::pair<std::wstring_view, prnFileType> kExtensions[] = {
+    {L".doc", prnFileWord}, {L".docx", prnFileWord}, {L".rtf", prnFileWord}, {L".eml", prnFileWord},
+    {L".msg", prnFileOutlookMessage},
+    {L".xls", prnFileExcel}, {L".xlsx", prnFileExcel},
+    {L".ppt", prnFilePowerPoint}, {L".pptx", prnFilePowerPoint}, {L".pps", prnFilePowerPoint},
+    {L".vsd", prnFileVisio}, {L".vsdx", prnFileVisio},
+    {L".pub", prnFilePublisher}, {L".pubx", prnFilePublisher},
+    {L".xsn", prnFileInfoPath},
+    {L".htm", prnFileHTML}, {L".html", prnFileHTML}, {L".mht", prnFileHTML}, {L".xhtml", prnFileHTML},
+    {L".txt", prnFileText},
+    {L".wpd", prnFileWordPerfect},
+    {L".jtd", prnFileIchitaro},
+    {L".bmp", prnFileImage}, {L".ico", prnFileImage}, {L".gif", prnFileImage}, {L".jpg", prnFileImage},
+    {L".jpe", prnFileImage}, {L".jpeg", prnFileImage}, {L".png", prnFileImage}, {L".tif", prnFileImage},
+    {L".tiff", prnFileImage}, {L".wmf", prnFileImage}, {L".emf", prnFileImage}, {L".exif", prnFileImage},
+    {L".xps", prnFileXPS},
+    {L".chm", prnFileCHM},
+    {L".xml", prnFileXML},
+    {L".odt", prnFileOpenOffice}, {L".sxw", prnFileOpenOffice}, {L".ods", prnFileOpenOffice},
+    {L".sxc", prnFileOpenOffice}, {L".odp", prnFileOpenOffice}, {L".sxi", prnFileOpenOffice},
+    {L".odg", prnFileOpenOffice}, {L".sxd", prnFileOpenOffice},
+};
+// clang-format on
+
+constexpr std::pair<std::wstring_view, prnXMLType> kXmlApplications[] = {
+    {L"word.document", prnXmlWord},
+    {L"excel.sheet", prnXmlExcel},
+    {L"infopath.document", prnXmlInfoPath},
+};
+
+constexpr std::pair<prnXMLType, prnFileType> kXmlFileTypes[] = {
+    {prnXmlWord, prnFileWord},
+    {prnXmlExcel, prnFileExcel},
+    {prnXmlInfoPath, prnFileInfoPath},
+};
+
+constexpr std::pair<std::wstring_view, prnFileType> kPrograms[] = {
+    {L"WINWORD", prnFileWord},  {L"EXCEL", prnFileExcel},     {L"POWERPNT", prnFilePowerPoint},
+    {L"VISIO", prnFileVisio},   {L"MSPUB", prnFilePublisher}, {L"INFOPATH", prnFileInfoPath},
+    {L"IEXPLORE", prnFileHTML}, {L"NOTEPAD", prnFileText},    {L"WPWIN", prnFileWordPerfect},
+    {L"TARO", prnFileIchitaro},
+};
+
+// As a key for Lookup, it matches the first row whose text it contains.
+struct Containing {
+    std::wstring text;
+    bool operator==(std::wstring_view part) const { return Contains(text, part); }
+};
+
+}  // namespace
+
+prnFileType CPrintJob::_GetFileType(const wchar_t* input) {
+    std::wstring path{TextOrEmpty(input)};
+    if (path.starts_with(kFileScheme)) {
+        path.erase(0, kFileScheme.size());
+        std::ranges::replace(path, L'/', L'\\');
+    } else if (Contains(path, L"://")) {
+        return PathIsURLW(input) ? prnFileHTML : prnFileUnknown;
+    }
+
+    const std::wstring extension = LowerCaseExtension(path);
+    if (extension.empty()) return prnFileNoExtension;
+    const prnFileType type = Lookup(kExtensions, extension, prnFileUnknown);
+    if (type == prnFileXML) return Lookup(kXmlFileTypes, _GetXmlType(path.c_str()), prnFileXML);
+    return type == prnFileUnknown ? _GetFileTypeFromExecutable(path.c_str()) : type;
+}
+
+prnXMLType CPrintJob::_GetXmlType(const wchar_t* path) {
+    if (!PathFileExistsW(path)) return prnXmlNone;
+    return ValueOr(prnXmlNone, [path] {
+        const auto document = AutomationObject::Create(L"Microsoft.XMLDOM", CLSCTX_INPROC_SERVER);
+        document.Do(L"setProperty", L"SelectionLanguage", L"XPath");
+        for (const wchar_t* option : {L"resolveExternals", L"validateOnParse", L"async"}) document.Put(option, false);
+        document.Call(L"load", path);
+        const auto instruction = document.Call(L"selectSingleNode", L"/processing-instruction('mso-application')");
+        return Lookup(kXmlApplications, Containing{ToLower(instruction.Get(L"text").AsText())}, prnXmlNone);
+    });
+}
+
+prnFileType CPrintJob::_GetFileTypeFromExecutable(const wchar_t* path) {
+    Containing program;
+    GetExecutableNameForFile(path, program.text);
+    return Lookup(kPrograms, program, prnFileUnknown);
+}
+
+}  // namespace zav::ornivex::printer

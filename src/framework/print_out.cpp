@@ -1,0 +1,143 @@
+// The road of one CPrintJob::PrintOut.
+#include <zavprnlib/converter_manager.h>
+#include <zavprnlib/print_job.h>
+
+#include <shlwapi.h>
+
+#include "core/errors.h"
+#include "core/text.h"
+#include "framework/converter_runner.h"
+#include "framework/pdf_converter.h"
+#include "framework/post_processing.h"
+#include "monitor/dispatcher_thread.h"
+#include "system/files.h"
+
+namespace zav::ornivex::printer {
+namespace {
+
+// Hosts run in other folders, so they are given absolute paths.
+std::wstring CheckedInput(const std::wstring& input) {
+    if (PathIsURLW(input.c_str())) return input;
+    if (!FileExists(input)) throw CPrintException{prnCannotOpenInput};
+    return AbsolutePath(input);
+}
+
+std::wstring CheckedOutput(const std::wstring& output) {
+    const std::wstring folder = FolderOf(output);
+    const std::wstring path = AbsolutePath(output);
+    // A path that was cut to fit the job record would name another file.
+    if (!DirectoryExists(folder.empty() ? output : folder) || path.size() >= MAX_PATH)
+        throw CPrintException{prnCannotCreateOutput};
+    return path;
+}
+
+void CheckPasswords(const CPDFSetting& setting) {
+    if (!setting.Get_Security()) return;
+    RequireArgument(TextOrEmpty(setting.Get_SecurityUserPassword()) !=
+                    TextOrEmpty(setting.Get_SecurityOwnerPassword()));
+}
+
+prnConversionResult RunConverter(CPDFConverter& converter, CConversionInfo& request, bool inSeparateThread) {
+    if (!inSeparateThread) return converter.Convert(&request);
+
+    if (CConverterManager& manager = CConverterManager::GetConverterManager(); manager.Initialized()) {
+        prnConversionResult result = prnConversionUnknownError;
+        manager.Convert(&converter, &request, &result);
+        return result;
+    }
+    CConverterRunner runner{converter, request};
+    runner.Start();
+    runner.WaitWithMessagePump(nullptr, INFINITE);
+    return runner.GetResult();
+}
+
+void ThrowIfFailed(prnConversionResult conversion, prnPrinterResult printer) {
+    if (printer == prnPrinterFontEmbeddingFailed) throw CPrintException{prnFontEmbeddingFailed};
+    if (printer == prnPrinterInvalidColorProfile) throw CPrintException{prnInvalidColorProfile};
+    if (conversion != prnConversionSuccess) throw CPrintException{prnConversionFailed};
+}
+
+}  // namespace
+
+void CPrintJob::PrintOut(const wchar_t* input, const wchar_t* output) {
+    m_state.conversionResult = prnConversionUnknownError;
+    m_state.printerResult = prnPrinterNoInformation;
+
+    const std::wstring inputPath = CheckedInput(std::wstring{TextOrEmpty(input)});
+    const std::wstring outputPath = CheckedOutput(std::wstring{TextOrEmpty(output)});
+    if (m_setting) CheckPasswords(*m_setting);
+    if (m_state.pageTo >= 0 && m_state.pageTo < m_state.pageFrom) m_state.pageTo = m_state.pageFrom;
+
+    CConversionInfo request(inputPath.c_str(), outputPath.c_str(), L"", m_state.initializationTimeout,
+                            m_state.pageConversionTimeout, m_state.fileConversionTimeout, &m_state.productInfo,
+                            m_state.pageFrom, m_state.pageTo);
+    request.SetCustomInfo(GetCustomInfo(), GetCustomInfoSize());
+    request.SetMakeTempCopyOfInput(m_state.makeTempCopyOfInput);
+    _Convert(request, false);
+}
+
+void CPrintJob::_Convert(CConversionInfo& request, bool byFileType) {
+    try {
+        PrintOutDirectly(request, byFileType);
+    } catch (const CPrintException&) {
+        throw;
+    } catch (...) {
+        // The conversion result does not say success yet, so the failure is reported below.
+    }
+    ThrowIfFailed(m_state.conversionResult, m_state.printerResult);
+}
+
+void CPrintJob::PrintOutDirectly(CConversionInfo& request, bool byFileType) {
+    const wchar_t* input = request.GetInputFile();
+    const std::unique_ptr<IConverter> owned{byFileType ? CPrintJob::GetNewConverter(input) : GetNewConverter(input)};
+    if (!owned) throw CPrintException{prnCannotOpenInput};
+    CPDFConverter& converter = AsPDFConverter(*owned);
+    SetUpPrintMonitorEventListener(converter.GetPrintMonitor(), this);
+
+    CDispatcherThread dispatcher{converter.GetPrintMonitor(), m_state.productInfo.communicationName};
+    dispatcher.StartServing();
+    converter.SetDispatcherWindow(dispatcher.GetWindow());
+    const prnConversionResult result = RunConverter(converter, request, m_state.printInSeparateThread);
+    dispatcher.Stop();
+
+    if (result == prnConversionSuccess) _AddExtraFiles(converter, request);
+    m_state.conversionResult = result;
+}
+
+void CPrintJob::_AddExtraFiles(IConverter& source, const CConversionInfo& request) {
+    const CPDFConverter& converter = AsPDFConverter(source);
+    const std::vector<std::wstring> extraFiles = converter.GetExtraFiles();
+    if (extraFiles.empty()) return;
+
+    const ExtraFileMode mode = converter.GetExtraFileMode();
+    const bool convert = mode == ExtraFileMode::kConvertAndCombine || mode == ExtraFileMode::kConvertAndAttach;
+    const std::wstring output = request.GetOutputFile();
+    std::vector<std::wstring> files{output};
+    for (const std::wstring& file : extraFiles) {
+        m_state.conversionResult = prnConversionError;
+        const std::wstring extension = LowerCaseExtension(file);
+        if (extension.empty()) throw CPrintException{prnInternalError};
+        files.push_back(convert && extension != L".pdf" && extension != L".zip" ? _ConvertExtraFile(file, request)
+                                                                                : file);
+    }
+
+    m_state.conversionResult = prnConversionError;
+    const auto join = mode == ExtraFileMode::kConvertAndCombine ? CombineFiles : AttachFiles;
+    if (!join(files, output)) throw CPrintException{prnConversionFailed};
+}
+
+std::wstring CPrintJob::_ConvertExtraFile(const std::wstring& file, const CConversionInfo& request) {
+    CConversionInfo extra{file.c_str(),
+                          CheckedOutput(file + L"__.pdf").c_str(),
+                          L"",
+                          request.GetInitializationTimeout(),
+                          request.GetPageConversionTimeout(),
+                          request.GetFileConversionTimeout(),
+                          request.GetProductInfo(),
+                          -1,
+                          -1};
+    _Convert(extra, true);
+    return extra.GetOutputFile();
+}
+
+}  // namespace zav::ornivex::printer

@@ -1,0 +1,23 @@
+// The one place that knows every route.
+#include <zavprnlib/print_job.h>
+
+#include "framework/generic_converter.h"
+#include "web/image_converter.h"
+
+namespace zav::ornivex::printer {
+
+IConverter* CPrintJob::CreateConverter(prnPrintJobType type, [[maybe_unused]] CPDFSetting* setting,
+                                       [[maybe_unused]] const std::wstring& digitalIdPassword) {
+    switch (type) {
+        case prnJobGeneric: return NewConverter<CGenericConverter>();
+        case prnJobImage: return NewConverter<CImageConverter>();
+        default: return nullptr;
+    }
+}
+
+IConverter* CPrintJob::GetNewConverter(const wchar_t* input) {
+    CPDFSetting* setting = GetSetting();
+    return CreateConverter(GetCurrentPrintJobType(input), setting, GetDigitalIDPassword());
+}
+
+}  // namespace zav::ornivex::printer

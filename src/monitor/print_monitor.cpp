@@ -1,0 +1,67 @@
+#include "monitor/print_monitor.h"
+
+#include "core/message_pump.h"
+#include "system/processes.h"
+#include "system/top_level_windows.h"
+
+namespace zav::ornivex::printer {
+namespace {
+
+constexpr DWORD kAfterCancelMs = 300;
+constexpr DWORD kLateDialogMs = 1000;
+constexpr UINT kHungAfterMs = 5000;
+
+bool Responds(HWND window) {
+    return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kHungAfterMs, nullptr);
+}
+
+}  // namespace
+
+DWORD CPrintMonitor::Run() {
+    const DWORD result = CPrintMonitorBase::Run();
+    if (result != prnConversionSuccess) CleanUpAfterFailure();
+    return result;
+}
+
+void CPrintMonitor::CleanUpAfterFailure() {
+    if (GetPrinterResult() == prnPrinterCanceled) {
+        SleepWithMessagePump(nullptr, kAfterCancelMs);
+        return;
+    }
+    if (!m_dismissErrorDialogs) return;
+
+    const HostProgram host = GetHost();
+    const DWORD pid = GetProcessId();
+    host.ClearDialogs(pid);
+    if (pid != 0) {
+        host.Stop(pid);
+    } else if (!EndHungHosts(GetWindowTitle(), true, false) && !EndHungHosts(GetWindowTitle(), false, true)) {
+        EndSoleHost();
+    }
+    SleepWithMessagePump(nullptr, kLateDialogMs);
+    host.ClearDialogs(pid);
+}
+
+// Ends the hosts that have a window with this title and, unless forced, do not answer. Returns their number.
+int CPrintMonitor::EndHungHosts(const std::wstring& title, bool substring, bool force) const {
+    if (title.empty()) return 0;
+    const HostProgram host = GetHost();
+    int ended = 0;
+    for (const DWORD pid : ProcessSnapshot{}.FindProcessIdsByName(host.name)) {
+        const HWND window = FindProcessWindow(pid, title, substring);
+        if (!window || (!force && Responds(window))) continue;
+        host.Stop(pid);
+        ++ended;
+    }
+    return ended;
+}
+
+int CPrintMonitor::EndSoleHost() const {
+    const HostProgram host = GetHost();
+    const ProcessSnapshot processes;
+    if (processes.CountProcessesByName(host.name) != 1) return 0;
+    host.Stop(processes.FindProcessIdByName(host.name, 0));
+    return 1;
+}
+
+}  // namespace zav::ornivex::printer

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "monitor/print_monitor_base.h"
+
+namespace zav::ornivex::printer {
+
+/// A print monitor that ends the host after a failed watch. That also frees a converter stuck in a call to the host.
+class CPrintMonitor : public CPrintMonitorBase {
+public:
+    ~CPrintMonitor() override { Stop(); }
+
+    /// With this off, a failed watch leaves the host and its dialogs alone.
+    void SetDismissErrorDialogs(bool dismiss) { m_dismissErrorDialogs = dismiss; }
+
+protected:
+    DWORD Run() override;
+
+private:
+    void CleanUpAfterFailure();
+    int EndHungHosts(const std::wstring& title, bool substring, bool force) const;
+    int EndSoleHost() const;
+
+    std::atomic<bool> m_dismissErrorDialogs = true;
+};
+
+}  // namespace zav::ornivex::printer

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <zavprnlib/conversion_info.h>
+#include <zavprnlib/job_record.h>
+#include <zavprnlib/listeners.h>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "core/event.h"
+#include "core/stopwatch.h"
+#include "core/thread_base.h"
+#include "core/uid.h"
+#include "system/host_program.h"
+
+namespace zav::ornivex::printer {
+
+/// Follows one conversion's print job.
+///
+/// Three threads meet here. The converter's starts, stops and awaits the watch. The dispatcher's delivers the print
+/// events, from which the monitor picks out its own job. The monitor's own thread, the watch, waits for the job to
+/// begin and end, and gives up when the host dies or a time-out runs out.
+class CPrintMonitorBase : public core::CThreadBase, public IDispatchEventListener {
+public:
+    enum class State { kWaitingForInit, kInitialized, kPrinting, kEnded };
+
+    ~CPrintMonitorBase() override { Stop(); }
+
+    /// Starts the watch afresh, with the request's time-outs. `request` must live until the watch has been stopped or
+    /// awaited. False when a watch is running.
+    bool Start(DWORD hostPid, CConversionInfo* request);
+    /// Names the host, whose process is not known yet, and starts the watch.
+    bool Watch(const HostProgram& host, const std::wstring& windowTitle, CConversionInfo& request);
+    /// Cancels the watch if it is still undecided, and waits for its thread.
+    void Stop();
+    /// Waits for the watch's thread, dispatching messages.
+    void Wait();
+    /// Ends the watch with success, for routes that make the PDF without printing.
+    void SetCompleted();
+
+    /// Whether the outcome is still open. The thread may run on for a while after it is not.
+    bool IsWatching() const { return m_watching; }
+    State GetState() const { return m_state; }
+    prnConversionResult GetResult() const { return m_result; }
+    prnPrinterResult GetPrinterResult() const { return m_printerResult; }
+
+    void SetListener(IPrinterEventListener* listener) { m_listener = listener; }
+    /// Takes whichever job comes first. Start switches this off.
+    void SetAcceptAnyJob(bool accept) { m_acceptAnyJob = accept; }
+    /// Marks the conversion: a print job with this text in its name is the monitor's own.
+    const core::CUID& GetJobUID() const { return m_jobUid; }
+
+    /// Names the host's process, whose jobs are the monitor's own and whose end fails the watch.
+    void SetProcessId(DWORD pid);
+    DWORD GetProcessId() const { return m_processId; }
+    /// Valid until the next SetProcessId or Start.
+    HANDLE GetProcessHandle() const;
+    /// The title by which a hung host is found while its process is not known.
+    void SetWindowTitle(const std::wstring& title);
+
+    /// The milliseconds since Start.
+    DWORD GetElapsedTime() const;
+    DWORD GetInitializationTimeout() const { return m_initializationTimeout; }
+    void SetInitializationTimeout(DWORD ms) { m_initializationTimeout = ms; }
+
+    LRESULT OnEvent(HWND window, UINT message, WPARAM jobId, LPARAM value) override;
+
+protected:
+    DWORD Run() override;
+
+    /// Called by the watch at every step of its two waits. Anything but success ends it with that result.
+    virtual prnConversionResult CheckWaitingForInit() { return prnConversionSuccess; }
+    virtual prnConversionResult CheckWaitingForEnd() { return prnConversionSuccess; }
+
+    HostProgram GetHost() const;
+    std::wstring GetWindowTitle() const;
+
+private:
+    struct Phase;
+
+    void Reset();
+    void EnterState(State state);
+
+    prnConversionResult WaitForInit();
+    prnConversionResult WaitForEnd();
+    prnConversionResult WaitThrough(const Phase& phase);
+    bool HasHostEnded() const;
+
+    LRESULT OnInit(HWND window, DWORD jobId);
+    LRESULT OnUpdate(DWORD jobId);
+    LRESULT OnEnd(DWORD jobId, LPARAM endCode);
+    std::unique_ptr<_t_BCastOption> ReadOwnRecord(DWORD jobId) const;
+    bool FillFromRequest(_t_BCastOption& record) const;
+    void FollowOutputName(const _t_BCastOption& record);
+
+    const core::CUID m_jobUid;
+    const Event m_wake{Event::kAutoReset};
+    std::atomic<IPrinterEventListener*> m_listener = nullptr;
+
+    std::atomic<bool> m_watching = false;
+    std::atomic<bool> m_stopRequested = false;
+    std::atomic<bool> m_acceptAnyJob = false;
+    std::atomic<bool> m_printingBegan = false;
+    std::atomic<bool> m_endAnnounced = false;
+    std::atomic<State> m_state = State::kWaitingForInit;
+    std::atomic<prnConversionResult> m_result = prnConversionUnknownError;
+    std::atomic<prnPrinterResult> m_printerResult = prnPrinterNoInformation;
+    std::atomic<DWORD> m_processId = 0;
+    std::atomic<DWORD> m_jobId = 0;
+    std::atomic<long> m_page = 0;
+    std::atomic<DWORD> m_initializationTimeout = 0;
+    std::atomic<DWORD> m_pageConversionTimeout = 0;
+    std::atomic<DWORD> m_fileConversionTimeout = 0;
+
+    mutable std::mutex m_lock;  // Guards what follows. Never held across a wait or a call of the listener.
+    CConversionInfo* m_request = nullptr;
+    ZAVPRODUCTINFO m_productInfo{};
+    HostProgram m_host;
+    std::wstring m_windowTitle;
+    UniqueHandle m_process;
+    Stopwatch m_sinceStart;
+};
+
+}  // namespace zav::ornivex::printer

@@ -1,0 +1,62 @@
+#include "support/jobs.h"
+
+#include <tlhelp32.h>
+#include <winspool.h>
+
+namespace zav::ornivex::printer::test {
+
+const ZAVPRODUCTINFO* Product() {
+    static CPrinter printer;
+    return printer.GetProductInfo();
+}
+
+std::wstring WorkingFolder() {
+    wchar_t temp[MAX_PATH + 1]{};
+    GetTempPathW(MAX_PATH, temp);
+    return std::wstring{temp} + L"Zavitek\\Quillharbor7\\";
+}
+
+std::wstring DefaultPrinter() {
+    wchar_t name[MAX_PATH]{};
+    DWORD size = MAX_PATH;
+    GetDefaultPrinterW(name, &size);
+    return name;
+}
+
+std::wstring OutputPath() { return TestPath(L"out.pdf"); }
+
+Outcome Convert(CPrintJob& job, const std::wstring& input, const std::wstring& output) {
+    const prnResult thrown = ThrownCode([&] { job.PrintOut(input.c_str(), output.c_str()); });
+    return {thrown, job.GetConversionResult()};
+}
+
+int CountProcesses(const std::wstring& imageName) {
+    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    PROCESSENTRY32W entry{sizeof entry};
+    int count = 0;
+    for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry)) {
+        count += lstrcmpiW(entry.szExeFile, imageName.c_str()) == 0;
+    }
+    CloseHandle(snapshot);
+    return count;
+}
+
+void ExpectNothingLeftBehind(const std::wstring& hostImage) {
+    EXPECT_THAT(ListFolder(WorkingFolder()), testing::IsEmpty());
+    EXPECT_TRUE(WaitUntil([&] { return CountProcesses(hostImage) == 0; })) << Utf8(hostImage) << " still runs";
+}
+
+std::vector<std::string> EventLog::Events() const {
+    const std::scoped_lock lock{m_lock};
+    return m_events;
+}
+
+prnMonitorResponse EventLog::Note(const std::string& event, CPrintJobInfo* info) {
+    {
+        const std::scoped_lock lock{m_lock};
+        m_events.push_back(event);
+    }
+    return respond ? respond(event, info) : prnMonitorContinue;
+}
+
+}  // namespace zav::ornivex::printer::test

@@ -1,0 +1,68 @@
+#pragma once
+
+// What the tests of whole conversions need.
+#include <zavprnlib/zavprnlib.h>
+
+#include <ostream>
+
+#include "support/testing.h"
+
+namespace zav::ornivex::printer::test {
+
+inline const std::wstring kPdfPrinter = L"Ornivex SDK 7";
+/// The default printer of a fresh prefix.
+inline const std::wstring kOtherPrinter = L"Office Laser";
+
+/// The installed product's record.
+const ZAVPRODUCTINFO* Product();
+std::wstring WorkingFolder();
+std::wstring DefaultPrinter();
+
+/// How a PrintOut ended.
+struct Outcome {
+    prnResult thrown;
+    prnConversionResult conversion;
+
+    bool operator==(const Outcome&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Outcome& outcome) {
+        return out << "thrown " << outcome.thrown << ", conversion result " << outcome.conversion;
+    }
+};
+
+inline constexpr Outcome kConverted{prnSuccess, prnConversionSuccess};
+constexpr Outcome FailedWith(int conversionResult) {
+    return {prnConversionFailed, prnConversionResult{conversionResult}};
+}
+
+/// Where Convert writes unless it is told otherwise.
+std::wstring OutputPath();
+Outcome Convert(CPrintJob& job, const std::wstring& input, const std::wstring& output = OutputPath());
+
+/// How many processes have this image name.
+int CountProcesses(const std::wstring& imageName);
+/// Expects every process of `hostImage` to end, and the working folder to be empty.
+void ExpectNothingLeftBehind(const std::wstring& hostImage);
+
+/// Notes the events that it hears as "init", "update", "start", "page N" and "end RESULT".
+class EventLog : public IPrinterEventListener {
+public:
+    std::vector<std::string> Events() const;
+
+    /// Decides the response to an event; `info` is null for those that carry none.
+    std::function<prnMonitorResponse(const std::string& event, CPrintJobInfo* info)> respond;
+
+private:
+    prnMonitorResponse OnPrinterInit(unsigned long, CPrintJobInfo* info) override { return Note("init", info); }
+    prnMonitorResponse OnPrinterUpdate(unsigned long, CPrintJobInfo* info) override { return Note("update", info); }
+    prnMonitorResponse OnPrinterStart(unsigned long) override { return Note("start"); }
+    prnMonitorResponse OnPageStart(unsigned long, long page) override { return Note("page " + std::to_string(page)); }
+    prnMonitorResponse OnPrinterEnd(unsigned long, prnPrinterResult result) override {
+        return Note("end " + std::to_string(result));
+    }
+    prnMonitorResponse Note(const std::string& event, CPrintJobInfo* info = nullptr);
+
+    mutable std::mutex m_lock;
+    std::vector<std::string> m_events;
+};
+
+}  // namespace zav::ornivex::printer::test
