@@ -1,0 +1,119 @@
+#include "office/office_flow.h"
+
+#include "framework/watched_steps.h"
+#include "system/files.h"
+#include "system/top_level_windows.h"
+
+namespace zav::ornivex::printer {
+namespace {
+
+constexpr int kFirstExportingVersion = 12;
+
+}  // namespace
+
+OfficeFlow::OfficeFlow(CPrintMonitor& monitor, const HostProgram& host, CConversionInfo& request,
+                       OfficeAuto& application)
+    : m_monitor{monitor}, m_request{request}, m_application{application}, m_process{host} {}
+
+void OfficeFlow::QueueIn(const wchar_t* mutexName, long timeoutMs) {
+    m_queueName = mutexName;
+    m_queueTimeout = static_cast<DWORD>(timeoutMs);
+}
+
+OfficePageRange OfficeFlow::PageRange() const {
+    const auto countedFromOne = [](long page) { return std::clamp(page, -1L, LONG_MAX - 1) + 1; };
+    return {countedFromOne(m_request.GetPageFrom()), countedFromOne(m_request.GetPageTo())};
+}
+
+void OfficeFlow::ExtendInitializationTimeout(long ms) {
+    if (m_monitor.GetInitializationTimeout() == 0) return;
+    m_monitor.SetInitializationTimeout(ms > 0 ? m_monitor.GetElapsedTime() + ms : 0);
+}
+
+bool OfficeFlow::Begin(OfficeAuto::Purpose purpose) {
+    m_process.program.ClearDialogs();
+    if (m_queueName && !m_queue.WaitForMutex(m_queueName, m_queueTimeout)) {
+        m_result = prnConversionQueueTimeout;
+        return false;
+    }
+    m_monitor.Watch(m_process.program, m_application.Product().windowTitle, m_request);
+
+    m_result = prnConversionCannotOpenHost;
+    if (!m_application.CreateApplication()) return false;
+    if (purpose == OfficeAuto::Purpose::kExport && m_application.GetVersion() < kFirstExportingVersion) return false;
+
+    if (!FindOwnProcess(m_application.GetOwnerTest(purpose))) return false;
+    m_watchdog.emplace(m_monitor, m_process.id, m_request.GetInitializationTimeout());
+
+    m_result = prnConversionCannotChangeHostSetting;
+    m_application.ApplyApplicationSettings();
+    return true;
+}
+
+bool OfficeFlow::FindOwnProcess(OfficeAuto::OwnerTest test) {
+    using enum OfficeAuto::OwnerTest;
+    std::wstring caption;
+    if (test == kCaption) {
+        const std::wstring mark = m_monitor.GetJobUID().GetText();
+        caption = m_application.GetCaption();
+        m_application.SetCaption(mark);
+        m_monitor.SetWindowTitle(mark);
+        m_process.id = CPDFConverter::FindHostProcessId(m_process.program.name, mark);
+    } else if (test == kImageName) {
+        m_process.id = CPDFConverter::FindHostProcessId(m_process.program.name, L"");
+    } else {
+        m_process.id = GetWindowProcessId(m_application.GetMainWindow());
+    }
+    m_monitor.SetProcessId(m_process.id);
+
+    m_result = prnConversionHostOfOtherUser;
+    m_process.owned = m_process.id != 0 &&
+                      (test == kWindowOfAnyUser || CPDFConverter::IsProcessOfCurrentUser(m_monitor.GetProcessHandle()));
+    // The monitor needs no title from here on, as it knows the process.
+    if (m_process.owned && test == kCaption) m_application.SetCaption(caption);
+    return m_process.owned;
+}
+
+void OfficeFlow::End() {
+    EndWatch(m_monitor);
+    if (m_application.IsStarted()) Attempt([this] { m_application.Quit(m_process); });
+    m_watchdog.reset();
+}
+
+OfficePrintFlow::OfficePrintFlow(CPDFConverter& converter, CConversionInfo& request, OfficeAuto& application)
+    : OfficeFlow{*converter.GetPrintMonitor(), converter.GetHost(), request, application},
+      m_input{converter, request} {}
+
+prnConversionResult OfficePrintFlow::Run(const Steps& steps) {
+    RunSteps(m_monitor, m_result, [&] {
+        if (Begin(OfficeAuto::Purpose::kPrint)) steps(m_result);
+    });
+    End();
+    return m_result;
+}
+
+OfficePageRange OfficePrintFlow::TakePageRange() {
+    const OfficePageRange range = PageRange();
+    if (!range.IsWholeDocument()) {
+        m_request.SetPageFrom(-1);
+        m_request.SetPageTo(-1);
+    }
+    return range;
+}
+
+prnConversionResult OfficeExportFlow::Run(const std::wstring& output, const Steps& steps) {
+    Attempt([&] {
+        if (Begin(OfficeAuto::Purpose::kExport)) steps(m_result);
+    });
+    if (m_result == prnConversionSuccess && !FileExists(output)) m_result = prnConversionError;
+
+    const prnConversionResult watch = m_monitor.GetResult();
+    const bool timedOut = watch == prnConversionInitTimeout || watch == prnConversionFileTimeout;
+    if (m_result != prnConversionSuccess && timedOut) m_result = prnConversionFileTimeout;
+
+    m_monitor.SetCompleted();
+    End();
+    return m_result;
+}
+
+}  // namespace zav::ornivex::printer
