@@ -45,6 +45,7 @@ std::optional<std::wstring> ReadRegistryText(HKEY root, const wchar_t* subKey, c
 }
 
 bool ReadRegistryBinary(HKEY root, const wchar_t* subKey, const wchar_t* name, void* buffer, DWORD size) {
+    if (!buffer || size == 0) return false;
     auto data = ReadValue(OpenRegistryKey(root, subKey, KEY_READ), name, {REG_BINARY});
     if (data.empty()) return false;
     data.resize(size);

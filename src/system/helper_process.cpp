@@ -40,6 +40,7 @@ private:
 }  // namespace
 
 bool HelperProcess::Launch(const CommandLine& commandLine, const LaunchOptions& options) {
+    DiscardIfSuspended();
     if (commandLine.Program().empty()) return false;
 
     std::vector<HANDLE> handles = options.inherit;
