@@ -5,6 +5,8 @@
 #include <shellapi.h>
 #include <shlobj.h>
 
+#include <future>
+
 #include "printer/exchange_file.h"
 #include "printer/printer_side.h"
 #include "printer/settings.h"
@@ -127,6 +129,28 @@ TEST(StandInPrinter, WritesNothingForAJobThatFails) {
     EXPECT_EQ(PrintScript(""), -5);
 }
 
+TEST(StandInPrinter, TurnsToThePipeWhenItFindsNoWindow) {
+    const BareReceiver unreachable;
+    const HANDLE pipe = CreateNamedPipeW(L"\\\\.\\pipe\\ZAVOrnivex7_bcast1", PIPE_ACCESS_DUPLEX,
+                                         PIPE_TYPE_MESSAGE | PIPE_READMODE_MESSAGE, 1, 20, 20, 0, nullptr);
+    auto job = std::async(std::launch::async, PrintScript, "other-desktop\nother-account");
+
+    for (const auto& [code, value] : {std::pair{0xE70001, 0}, {0xE70005, -3}}) {
+        std::int32_t request[5]{};
+        const std::int64_t refusal = 0x130;
+        DWORD size = 0;
+        ConnectNamedPipe(pipe, nullptr);
+        EXPECT_TRUE(ReadFile(pipe, request, sizeof request, &size, nullptr));
+        EXPECT_THAT(request, ElementsAre(code, Gt(0), 0, value, value < 0 ? -1 : 0));
+        EXPECT_THAT(ListFolder(L"C:\\windows\\temp\\Zavitek\\Quillharbor7"), SizeIs(1));
+        WriteFile(pipe, &refusal, sizeof refusal, &size, nullptr);
+        FlushFileBuffers(pipe);
+        DisconnectNamedPipe(pipe);
+    }
+    EXPECT_EQ(job.get(), -3);
+    CloseHandle(pipe);
+}
+
 TEST(StandInPrinter, IsReachedByTheHelpersAndTheShell) {
     const BareReceiver receiver;
     const auto helper = [](const wchar_t* name, const std::wstring& input) {
@@ -146,6 +170,11 @@ TEST(StandInPrinter, IsReachedByTheHelpersAndTheShell) {
     EXPECT_THAT(PdfPageTexts(receiver.output), ElementsAre("Shell page 1"));
     EXPECT_EQ(Execute(L"print", WriteDocument(L"a b.prnonly"), L""), 0);
     EXPECT_THAT(JournalEntries("printer", "elsewhere "), ElementsAre("Office Laser"));
+
+    auto lingering = std::async(std::launch::async, Execute, L"print", WriteDocument(L"stay.prnonly", "linger"), L"");
+    EXPECT_TRUE(WaitForJournal("docprint.exe", "lingering"));
+    PostMessageW(FindWindowW(nullptr, L"stay.prnonly - Docprint"), WM_QUIT, 0, 0);
+    EXPECT_EQ(lingering.get(), 0);
 }
 
 TEST(StandInPrinter, DriverKeepsTheSettingsStore) {
@@ -178,7 +207,7 @@ TEST(StandInPrinter, DriverKeepsTheSettingsStore) {
     ClosePrinter(printer);
 }
 
-TEST(StandInPostProcessing, CombinesAndAttachesForItsOwnCallerOnly) {
+TEST(StandInPostProcessing, CombinesAttachesAndFinishesRealFiles) {
     using Operation = bool(const char*, const wchar_t**, std::size_t*, const wchar_t*);
     const HMODULE library = LoadLibraryW((kProgramFolder + L"rurivuver.dll").c_str());
     const std::wstring output = WriteTestFile(L"main.pdf", standin::TextPages({"main"}).pdf);
@@ -196,6 +225,17 @@ TEST(StandInPostProcessing, CombinesAndAttachesForItsOwnCallerOnly) {
     EXPECT_TRUE(call("A", product_keys::kExtraFilesAccess));
     EXPECT_THAT(PdfPageTexts(output), ElementsAre("main", "", "extra"));
     EXPECT_THAT(PdfAttachments(output), ElementsAre("extra é.pdf"));
+
+    using Finish = bool(const char*, const wchar_t*, const void*, void*, const wchar_t*, const wchar_t*);
+    const auto finish = reinterpret_cast<Finish*>(reinterpret_cast<void (*)()>(GetProcAddress(library, "OOo")));
+    const Block product = Block{*ReadWholeFile(kProgramFolder + L"product.rsc")}.Scrambled(product_keys::kSettingsKey);
+    Block secured = standin::settings::Defaults();
+    standin::settings::Choose(secured, "security-flags", "0x4000000");
+    standin::settings::Choose(secured, "owner-password", "mine");
+    EXPECT_TRUE(
+        finish(product_keys::kHtmlAccess, extra.c_str(), product.bytes.data(), secured.bytes.data(), L"", nullptr));
+    EXPECT_TRUE(IsEncryptedPdf(extra));
+    EXPECT_FALSE(IsEncryptedPdf(output));
     FreeLibrary(library);
 }
 

@@ -1,0 +1,111 @@
+#include "system/files.h"
+
+#include "support/linux_tools.h"
+#include "support/testing.h"
+#include "system/folders.h"
+#include "system/host_program.h"
+#include "system/temp_files.h"
+
+namespace zav::ornivex::printer::test {
+namespace {
+
+using namespace testing;
+
+void MakeLink(const std::string& link, const std::wstring& target) {
+    ASSERT_EQ(standin::RunTool({"ln", "-s", standin::LinuxPath(target), link}).exitCode, 0);
+}
+
+TEST(DeleteFolder, RemovesAWholeTreeOnlyWhenAskedTo) {
+    const std::wstring tree = TestPath(L"tree"), file = WriteTestFile(L"tree\\a.b\\c\\read only", "x");
+    SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_READONLY);
+    EXPECT_TRUE(DirectoryExists(tree) && !FileExists(tree));
+    EXPECT_FALSE(DeleteFolder(tree, false));
+    EXPECT_TRUE(FileExists(file) && !DirectoryExists(file));
+
+    EXPECT_TRUE(DeleteFolder(tree + L'\\', true));
+    EXPECT_FALSE(Exists(tree));
+    EXPECT_FALSE(DeleteFolder(tree, true));
+}
+
+// Wine cannot remove a link, so only what lies behind it is looked at.
+TEST(DeleteFolder, NeverFollowsALink) {
+    const std::wstring inside = WriteTestFile(L"tree\\z", "x"), outside = WriteTestFile(L"outside\\kept.txt", "kept");
+    MakeLink(standin::LinuxPath(TestPath(L"tree\\link")), TestPath(L"outside"));
+    ASSERT_TRUE(Exists(TestPath(L"tree\\link\\kept.txt")));
+
+    DeleteFolder(TestPath(L"tree\\link\\"), true);
+    DeleteFolder(TestPath(L"tree"), true);
+    EXPECT_FALSE(Exists(inside));
+    EXPECT_EQ(ReadWholeFile(outside), "kept");
+}
+
+TEST(DeleteFolder, RefusesTheRootOfADrive) {
+    const std::wstring kept = WriteTestFile(L"drive\\kept.txt", "kept");
+    MakeLink(standin::LinuxPath(L"C:\\") + "/../dosdevices/q:", TestPath(L"drive"));
+    ASSERT_TRUE(SetCurrentDirectoryW(L"Q:\\"));
+
+    for (const wchar_t* path : {L"", L"\\", L".", L"Q:", L"Q:\\", L"Q:/", L"Q:\\\\"}) {
+        EXPECT_FALSE(DeleteFolder(path, true)) << Utf8(path);
+        ASSERT_TRUE(Exists(kept)) << Utf8(path);
+    }
+}
+
+TEST(Folders, ProgramFolderFallsBackToTheCommonPath) {
+    const auto set = [](const wchar_t* name, const wchar_t* text) {
+        SetRegistryText(HKEY_LOCAL_MACHINE, kProductKey, name, text);
+    };
+    set(L"ProgramPath", L"C:\\Common\\");
+    set(L"ProgramPath64", L"C:\\Wide");
+    EXPECT_EQ(GetProgramFolder(), L"C:\\Wide\\");
+    EXPECT_EQ(GetProgramFolder32(), L"C:\\Common\\");
+
+    set(L"ProgramPath64", L"");
+    set(L"ProgramPath32", L"C:\\Narrow");
+    EXPECT_EQ(HostProgram::InFolder(GetProgramFolder64(), L"helper.exe").path, L"C:\\Common\\helper.exe");
+    EXPECT_EQ(GetProgramFolder32(), L"C:\\Narrow\\");
+
+    RegDeleteTreeW(HKEY_LOCAL_MACHINE, kProductKey.c_str());
+    EXPECT_EQ(HostProgram::InFolder(GetProgramFolder64(), L"helper.exe").path, L"");
+}
+
+TEST(TempFiles, LiveInTheWorkingFolderAndGoWithTheirGuards) {
+    const std::wstring working = TestPath(L"temp\\") + L"Zavitek\\Quillharbor7\\";
+    SetEnvironmentVariableW(L"TMP", TestPath(L"temp").c_str());
+    ASSERT_EQ(GetWorkingFolder(), working);
+
+    std::wstring handedOn;
+    {
+        TempFileGuard file{CreateTempFile(L"ZAM")};
+        EXPECT_TRUE(file.Path().starts_with(working + L"ZAM") && FileExists(file.Path()));
+        file.Reset(CreateTempFile(L"ZAM"));
+        SetFileAttributesW(file.Path().c_str(), FILE_ATTRIBUTE_READONLY);
+        handedOn = TempFileGuard{CreateTempFile(L"AAA")}.Release();
+
+        const TempFolderGuard own{L"@ZAV@01"}, foreign{L"Foreign"};
+        EXPECT_TRUE(standin::WriteWholeFile(own.Path() + L"part", "x"));
+    }
+    EXPECT_THAT(ListFolder(working), ElementsAre(FileNameOf(handedOn), L"Foreign"));
+
+    EXPECT_TRUE(IsJobFolder(working + L"@ZAV@01\\"));
+    for (const std::wstring& other : {working, working + L"@ZAV@01\\..", working + L"@ZAV@01/..", working + L"x@ZAV@01",
+                                      working + L"sub\\@ZAV@01", TestPath(L"@ZAV@01"), std::wstring{}}) {
+        EXPECT_FALSE(IsJobFolder(other)) << Utf8(other);
+    }
+}
+
+TEST(Files, NameTheAssociatedProgramAndItsVersionTexts) {
+    const HostProgram host = HostProgram::AssociatedWith(WriteDocument(L"a b.prnto").c_str());
+    EXPECT_EQ(host.path, L"C:\\Program Files\\Docprint\\docprint.exe");
+    EXPECT_EQ(host.name, L"docprint.exe");
+    std::wstring program = L"untouched";
+    EXPECT_LE(GetExecutableNameForFile(WriteDocument(L"a.unregistered").c_str(), program), 32);
+    EXPECT_EQ(program, L"untouched");
+
+    const std::wstring kernel = GetModulePath(GetModuleHandleW(L"kernel32"));
+    EXPECT_EQ(GetFileVersionString(kernel, L"OriginalFilename"), L"kernel32.dll");
+    EXPECT_EQ(GetFileVersionString(kernel, std::wstring(1000, L'x')), L"");
+    EXPECT_EQ(GetFileVersionString(host.path, L"FileDescription"), L"");
+}
+
+}  // namespace
+}  // namespace zav::ornivex::printer::test
