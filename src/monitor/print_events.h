@@ -30,6 +30,9 @@ LRESULT AnswerOf(prnMonitorResponse response);
 /// Notes in a job's record that it is refused, if `answer` is a refusal.
 void MarkRefusal(_t_BCastOption& record, LRESULT answer);
 
+inline constexpr int kEndCodeSuccess = 0;
+inline constexpr int kEndCodeFailure = -1;  ///< Without a reason.
+
 /// The printer result that an end code stands for.
 prnPrinterResult MapPrinterResult(LPARAM endCode);
 

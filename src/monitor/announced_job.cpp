@@ -1,0 +1,40 @@
+#include "monitor/announced_job.h"
+
+#include <utility>
+
+#include "core/errors.h"
+#include "core/text.h"
+
+namespace zav::ornivex::printer {
+
+AnnouncedJob::AnnouncedJob(const CConversionInfo& request, EarlyEnd earlyEnd) : m_earlyEnd{earlyEnd} {
+    m_block->productInfo = *request.GetProductInfo();
+    m_block->record.size = sizeof m_block->record;
+    CopyText(m_block->record.outputFileName, TextOrEmpty(request.GetOutputFile()));
+}
+
+AnnouncedJob::~AnnouncedJob() { End(false); }
+
+bool AnnouncedJob::Init() {
+    const Delivery delivery = BroadcastPrintInit(*m_block);
+    if (delivery != Delivery::kDelivered) EndEarly(delivery);
+    return delivery == Delivery::kDelivered;
+}
+
+bool AnnouncedJob::Start() {
+    const Delivery delivery = BroadcastPrintStart(*m_block);
+    if (delivery == Delivery::kRefused) EndEarly(delivery);
+    return delivery != Delivery::kRefused;
+}
+
+void AnnouncedJob::End(bool succeeded) noexcept {
+    if (std::exchange(m_ended, true)) return;
+    Attempt([&] { BroadcastPrintEnd(*m_block, succeeded ? kEndCodeSuccess : kEndCodeFailure); });
+}
+
+void AnnouncedJob::EndEarly(Delivery reason) {
+    m_ended = m_earlyEnd == EarlyEnd::kFinal;
+    BroadcastPrintEnd(*m_block, static_cast<int>(reason));
+}
+
+}  // namespace zav::ornivex::printer

@@ -1,0 +1,149 @@
+#include "monitor/event_sender.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/event.h"
+#include "core/message_pump.h"
+#include "core/scope_exit.h"
+#include "core/stopwatch.h"
+#include "core/text.h"
+#include "monitor/event_pipe.h"
+#include "monitor/exchange_file.h"
+#include "system/top_level_windows.h"
+
+namespace zav::ornivex::printer {
+namespace {
+
+constexpr DWORD kWindowCheckMs = 50;
+
+// An answer that the calling thread waits for. The callback finds it by its ticket and not by its address, because it
+// may come after the wait is over. Waits nest when a dispatched message starts another conversion.
+class AwaitedAnswer {
+public:
+    AwaitedAnswer() : m_outer{std::exchange(s_innermost, this)} {}
+    AwaitedAnswer(const AwaitedAnswer&) = delete;
+    AwaitedAnswer& operator=(const AwaitedAnswer&) = delete;
+    ~AwaitedAnswer() { s_innermost = m_outer; }
+
+    bool Ask(HWND window, UINT message, WPARAM wParam, LPARAM lParam) const {
+        return SendMessageCallbackW(window, message, wParam, lParam, Receive, m_ticket);
+    }
+
+    std::optional<LRESULT> Wait(DWORD ms) const {
+        WaitForAnyWithMessagePump({m_arrived.Get()}, ms);
+        return m_answer;
+    }
+
+private:
+    static void CALLBACK Receive(HWND, UINT, ULONG_PTR ticket, LRESULT answer) {
+        for (AwaitedAnswer* awaited = s_innermost; awaited; awaited = awaited->m_outer) {
+            if (awaited->m_ticket != ticket) continue;
+            awaited->m_answer = answer;
+            awaited->m_arrived.Set();
+        }
+    }
+
+    static inline thread_local AwaitedAnswer* s_innermost = nullptr;
+    static inline thread_local ULONG_PTR s_lastTicket = 0;
+
+    AwaitedAnswer* m_outer;
+    const ULONG_PTR m_ticket = ++s_lastTicket;
+    const Event m_arrived{Event::kManualReset};
+    std::optional<LRESULT> m_answer;
+};
+
+// For an answer that is given up on: it still calls into the library whenever it comes.
+void KeepLibraryLoaded() {
+    HMODULE module = nullptr;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
+                       reinterpret_cast<const wchar_t*>(&KeepLibraryLoaded), &module);
+}
+
+std::optional<LRESULT> SendToReceiver(PrintEventBlock& block, HWND window, PrintEvent event, LPARAM value) {
+    if (std::ranges::count(block.silentWindows, window) != 0) {
+        SendNotifyMessageW(window, MessageOf(event), block.jobNumber, value);
+        return std::nullopt;
+    }
+    const auto answer = SendEvent(window, event, block.jobNumber, value, block.answerTimeoutMs);
+    if (!answer) block.silentWindows.push_back(window);
+    return answer;
+}
+
+// To every window that receives print events or, when none gets it, over the pipe. Answers are not looked at.
+bool BroadcastToWindows(PrintEventBlock& block, PrintEvent event, LPARAM value) {
+    const std::wstring_view name = FieldText(block.productInfo.communicationName);
+    bool delivered = false;
+    for (const HWND window : GetTopLevelWindows()) {
+        if (!name.empty() && GetWindowClass(window) == name && SendToReceiver(block, window, event, value))
+            delivered = true;
+    }
+    return delivered || SendEventOverPipe(name, event, block.jobNumber, value, block.answerTimeoutMs);
+}
+
+struct Reception {
+    bool delivered = false;
+    bool refused = false;
+};
+
+Reception SendPrintEvent(PrintEventBlock& block, PrintEvent event, LPARAM value) {
+    const _t_BCastOption& record = block.record;
+    if (!record.ownerWindow && !record.watcherWindows[0]) return {BroadcastToWindows(block, event, value)};
+
+    Reception reception;
+    const auto send = [&](HWND window) {
+        const auto answer = SendToReceiver(block, window, event, value);
+        reception.delivered |= answer.has_value();
+        reception.refused |= answer == kAnswerCancel;
+    };
+    if (record.ownerWindow) send(record.ownerWindow);
+    // Where there are watchers, only they count for the delivery.
+    if (record.watcherWindows[0]) reception.delivered = false;
+    for (std::size_t slot = 0; slot < std::size(record.watcherWindows) && record.watcherWindows[slot]; ++slot)
+        send(record.watcherWindows[slot]);
+    return reception;
+}
+
+Delivery Announce(PrintEventBlock& block, PrintEvent event) {
+    const Reception reception = SendPrintEvent(block, event, 0);
+    if (!reception.delivered) return Delivery::kNotDelivered;
+    return reception.refused ? Delivery::kRefused : Delivery::kDelivered;
+}
+
+}  // namespace
+
+Delivery BroadcastPrintInit(PrintEventBlock& block) {
+    std::wstring path;
+    block.jobNumber = GetExchangeFilePath(0, path);
+    if (block.jobNumber == 0 || !WriteExchangeFile(block.record, path)) return Delivery::kNotDelivered;
+    const Delivery delivery = Announce(block, PrintEvent::kInit);
+    if (delivery == Delivery::kDelivered) ReadExchangeFile(block.record, path);
+    return delivery;
+}
+
+Delivery BroadcastPrintStart(PrintEventBlock& block) { return Announce(block, PrintEvent::kStart); }
+
+Delivery BroadcastPrintEnd(PrintEventBlock& block, int code) {
+    const ScopeExit forgetJob{[&] {
+        block.record.spoolerJobId = 0;
+        block.record.ownerWindow = block.record.watcherWindows[0] = nullptr;
+        const DWORD jobNumber = std::exchange(block.jobNumber, 0);
+        if (std::wstring path; jobNumber != 0 && GetExchangeFilePath(jobNumber, path)) DeleteFileW(path.c_str());
+    }};
+    return SendPrintEvent(block, PrintEvent::kEnd, code).delivered ? Delivery::kDelivered : Delivery::kNotDelivered;
+}
+
+std::optional<LRESULT> SendEvent(HWND window, PrintEvent event, DWORD jobNumber, LPARAM value, DWORD timeoutMs) {
+    AwaitedAnswer awaited;
+    if (!awaited.Ask(window, MessageOf(event), jobNumber, value)) return std::nullopt;
+    for (const Stopwatch waiting; !waiting.HasReached(timeoutMs);) {
+        const auto answer = awaited.Wait(kWindowCheckMs);
+        // The system answers for a window that has ended.
+        if (!IsWindow(window)) return std::nullopt;
+        if (answer) return answer;
+    }
+    KeepLibraryLoaded();
+    return std::nullopt;
+}
+
+}  // namespace zav::ornivex::printer
