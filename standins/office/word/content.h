@@ -1,0 +1,81 @@
+#pragma once
+
+#include "office/server/document.h"
+
+namespace standin::office::word {
+
+/// Character positions, counted from 0; `end` is the one after the last character.
+struct Span {
+    int start = 0;
+    int end = 0;
+
+    bool Overlaps(const Span& other) const { return start < other.end && other.start < end; }
+};
+
+struct Heading {
+    Span span;
+    std::string style;
+    std::string listNumber;
+};
+
+struct Field {
+    Span span;
+    std::string code;
+    bool awaitsUpdate = false;  ///< Not there until a table of contents is updated.
+};
+
+struct Bookmark {
+    Span span;
+    std::string name;
+};
+
+struct Section : State {
+    /// By WdHeaderFooterIndex, less one.
+    using Stories = std::array<std::wstring, 3>;
+
+    int index = 1;
+    int start = 0;
+    bool restartsNumbering = false;
+    Stories headers{L"\r", L"\r", L"\r"};
+    Stories footers = headers;
+};
+
+/// A document as Word lays it out. A real document has pages, but no text.
+struct WordDocument : Document {
+    /// Builds the content from the script of the loaded document.
+    void LayOut();
+    /// The document's page set-up is that of all its sections.
+    void Store(const std::string& property, const Value& value) override;
+
+    int PageCount() const { return static_cast<int>(pageStarts.size()); }
+    int PageAt(int position) const;
+    /// With the restarts of the sections.
+    int DisplayedPageAt(int position) const;
+    Span Page(int number) const;
+    Span Whole() const { return {0, static_cast<int>(text.size())}; }
+    Span SpanOf(const Section& section) const;
+    bool IsHidden(int position) const;
+    const Heading* HeadingAt(int position) const;
+
+    std::wstring text;
+    std::vector<int> pageStarts{0};
+    std::vector<Span> words, hidden, inlineShapes, tables, frames;
+    std::vector<Heading> headings;
+    std::vector<Field> fields;
+    std::vector<Bookmark> bookmarks;
+    std::vector<std::shared_ptr<Section>> sections{std::make_shared<Section>()};
+    int selection = 0;
+
+private:
+    Span Append(const std::string& utf8);
+    void BeginSection(const Script::Arguments& options);
+    void Take(const Script::Directive& directive);
+    void SplitWords();
+};
+
+extern const Kind kPageSetup;
+
+/// The members of a Document through which its content is reached.
+std::vector<Member> ContentMembers();
+
+}  // namespace standin::office::word
