@@ -1,0 +1,78 @@
+#include "support/jobs.h"
+#include "support/pdf.h"
+
+namespace zav::ornivex::printer::test {
+namespace {
+
+using testing::ElementsAre;
+
+const std::wstring kProgram = L"docprint.exe";
+
+class GenericRoute : public testing::Test {
+protected:
+    GenericRoute() {
+        log.respond = [this](const std::string& event, CPrintJobInfo*) {
+            if (event == "start") defaultWhilePrinting = DefaultPrinter();
+            return prnMonitorContinue;
+        };
+        job.SetEventListener(&log);
+    }
+
+    ~GenericRoute() override {
+        ExpectNothingLeftBehind(kProgram);
+        EXPECT_EQ(DefaultPrinter(), kOtherPrinter);
+    }
+
+    EventLog log;
+    CGenericPrintJob job{Product()};
+    std::wstring defaultWhilePrinting;
+};
+
+TEST_F(GenericRoute, PrintToLeavesTheDefaultPrinterAlone) {
+    const std::wstring input = WriteDocument(L"a.prnto");
+    EXPECT_EQ(Convert(job, input), kConverted);
+    EXPECT_EQ(defaultWhilePrinting, kOtherPrinter);
+    EXPECT_THAT(PdfPageTexts(OutputPath()), ElementsAre("Test page 1"));
+    EXPECT_THAT(JournalEntries("printer", "document "), ElementsAre(testing::StartsWith("@ZAV@")));
+    EXPECT_TRUE(Exists(input));
+}
+
+TEST_F(GenericRoute, PrintBorrowsTheDefaultPrinterAlsoWhenItFails) {
+    EXPECT_EQ(Convert(job, WriteDocument(L"a.prnonly")), kConverted);
+    EXPECT_EQ(defaultWhilePrinting, kPdfPrinter);
+    EXPECT_EQ(DefaultPrinter(), kOtherPrinter);
+    EXPECT_EQ(Convert(job, WriteDocument(L"a.prnonly", "crash open")), FailedWith(-34));
+    EXPECT_EQ(Convert(job, WriteDocument(L"a.prnonly", "crash page-1")), FailedWith(-35));
+}
+
+TEST_F(GenericRoute, AJobFromASecondProcessIsFoundWithAndWithoutACopy) {
+    const std::wstring input = WriteDocument(L"a.prnto", "hand-off");
+    for (const int copy : {1, 0}) {
+        job.SetMakeTempCopyOfInput(copy);
+        EXPECT_EQ(Convert(job, input), kConverted);
+    }
+    EXPECT_TRUE(Exists(input));
+}
+
+TEST_F(GenericRoute, AProgramThatStaysIsEndedOnlyWhenAsked) {
+    const std::wstring input = WriteDocument(L"a.prnto", "linger");
+    job.Set_ForceCloseAppOnFinish(1);
+    EXPECT_EQ(Convert(job, input), kConverted);
+    EXPECT_EQ(CountProcesses(kProgram), 0);
+
+    job.Set_ForceCloseAppOnFinish(0);
+    EXPECT_EQ(Convert(job, input), kConverted);
+    const HWND window = FindWindowW(L"Docprint", nullptr);
+    EXPECT_TRUE(window);
+    PostMessageW(window, WM_CLOSE, 0, 0);
+}
+
+TEST_F(GenericRoute, AnInputThatCannotBeCopiedIsATemporaryDataFailure) {
+    const std::wstring input = WriteDocument(L"a.prnto");
+    const HANDLE exclusive = CreateFileW(input.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    EXPECT_EQ(Convert(job, input), FailedWith(-49));
+    CloseHandle(exclusive);
+}
+
+}  // namespace
+}  // namespace zav::ornivex::printer::test

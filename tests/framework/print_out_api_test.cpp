@@ -1,0 +1,283 @@
+// The whole road of a PrintOut, travelled with the image route.
+#include <future>
+
+#include "support/jobs.h"
+#include "support/linux_tools.h"
+#include "support/pdf.h"
+
+namespace zav::ornivex::printer::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const std::wstring kHelper = L"ZAVPRNIM.EXE";
+
+enum class Thread { kCaller, kRunner, kPool };
+
+class PrintOutOn : public testing::TestWithParam<Thread> {
+protected:
+    PrintOutOn() {
+        if (GetParam() == Thread::kPool) CConverterManager::GetConverterManager().Initialize();
+        job.SetPrintInSeparateThread(GetParam() != Thread::kCaller);
+        job.SetEventListener(&log);
+    }
+
+    ~PrintOutOn() override {
+        CConverterManager::GetConverterManager().Terminate();
+        EXPECT_EQ(CountProcesses(kHelper), 0);
+        ExpectNothingLeftBehind(kHelper);
+        EXPECT_EQ(DefaultPrinter(), kOtherPrinter);
+    }
+
+    Outcome ConvertScript(std::string_view script) { return Convert(job, WriteDocument(L"in.png", script)); }
+
+    EventLog log;
+    CPrintJob job{Product()};
+};
+
+TEST_P(PrintOutOn, TheListenerHearsTheEventsInOrderAndThePdfIsWritten) {
+    job.SetBannerMessage(L"Draft");
+    job.SetSignatureDigitalIDPassword(L"sesame");
+    EXPECT_EQ(ConvertScript("pages 2\nupdate"), kConverted);
+
+    EXPECT_THAT(log.Events(), ElementsAre("init", "init", "start", "page 1", "page 2", "end 0"));
+    EXPECT_EQ(job.GetPrinterResult(), prnPrinterSuccess);
+    EXPECT_THAT(PdfPageTexts(OutputPath()), ElementsAre("Test page 1", "Test page 2"));
+    EXPECT_THAT(ReadJournal("printer"), testing::IsSupersetOf({"banner Draft", "digital-id-password sesame"}));
+}
+
+TEST_P(PrintOutOn, TheListenerChangesTheOutputAndTheSettings) {
+    const std::wstring redirected = TestPath(L"elsewhere.pdf");
+    job.GetSetting()->Set_ImageQuality(40);
+    log.respond = [&](const std::string&, CPrintJobInfo* info) {
+        if (!info) return prnMonitorContinue;
+        EXPECT_EQ(info->GetOutputFileName(), OutputPath());
+        info->SetOutputFileName(redirected.c_str());
+        info->GetPDFSetting()->Set_Security(1);
+        info->GetPDFSetting()->Set_SecurityUserPassword(L"reader");
+        info->GetPDFSetting()->Set_SecurityOwnerPassword(L"owner");
+        return prnMonitorContinue;
+    };
+    EXPECT_EQ(ConvertScript(""), kConverted);
+
+    EXPECT_FALSE(Exists(OutputPath()));
+    EXPECT_TRUE(IsEncryptedPdf(redirected));
+    EXPECT_THAT(PdfPageTexts(redirected, "reader"), ElementsAre("Test page 1"));
+    EXPECT_THAT(ReadJournal("printer"), testing::Contains("setting image-quality 40"));
+}
+
+TEST_P(PrintOutOn, ARefusalReachesThePrinterAndFailsTheJob) {
+    const struct {
+        std::string event;
+        prnMonitorResponse response;
+        std::vector<std::string> journal;
+        int result;
+    } cases[] = {
+        {"init", prnMonitorCancel, {"answer PrintInit 48", "flags 2"}, -5},
+        {"init", prnMonitorAbort, {"answer PrintInit 304", "flags 6"}, -5},
+        {"start", prnMonitorAbort, {"answer PrintStart 304"}, -6},
+        {"page 2", prnMonitorCancel, {"answer PageStart 48"}, -6},
+    };
+    for (const auto& refusal : cases) {
+        SCOPED_TRACE(refusal.journal[0]);
+        ClearJournal("printer");
+        log.respond = [&](const std::string& event, CPrintJobInfo*) {
+            return event == refusal.event ? refusal.response : prnMonitorContinue;
+        };
+        EXPECT_EQ(ConvertScript("pages 3"), FailedWith(refusal.result));
+        EXPECT_EQ(job.GetPrinterResult(), prnPrinterCanceled);
+        EXPECT_THAT(ReadJournal("printer"), testing::IsSupersetOf(refusal.journal));
+        EXPECT_FALSE(Exists(OutputPath()));
+    }
+}
+
+TEST_P(PrintOutOn, EachTimeOutEndsAHangingHost) {
+    job.SetInitializationTimeout(500);
+    EXPECT_EQ(ConvertScript("hang open"), FailedWith(-17));
+    EXPECT_EQ(CountProcesses(kHelper), 0);
+
+    job.SetInitializationTimeout(0);
+    job.SetPageConversionTimeout(500);
+    EXPECT_EQ(ConvertScript("pages 2\nhang page-1"), FailedWith(-18));
+    EXPECT_EQ(CountProcesses(kHelper), 0);
+
+    job.SetPageConversionTimeout(0);
+    job.SetFileConversionTimeout(1500);
+    EXPECT_EQ(ConvertScript("pages 2\nhang page-1"), FailedWith(-19));
+}
+
+TEST_P(PrintOutOn, AHostThatEndsEarlyIsReportedByItsExitCodeIfItLeftOne) {
+    const std::pair<const char*, int> cases[] = {
+        {"exit open 0", -34},
+        {"pages 2\nexit page-1 0", -35},
+        {"unreadable", -37},
+        {"crash open", static_cast<int>(EXCEPTION_ACCESS_VIOLATION)},
+        {"pages 2\ncrash page-1", static_cast<int>(EXCEPTION_ACCESS_VIOLATION)},
+    };
+    for (const auto& [script, result] : cases) EXPECT_EQ(ConvertScript(script), FailedWith(result)) << script;
+}
+
+TEST_P(PrintOutOn, AForeignJobIsIgnored) {
+    const HANDLE go = CreateEventW(nullptr, TRUE, FALSE, L"go");
+    const std::wstring foreign = WriteDocument(L"foreign.prnto", "text Foreign");
+    auto interloper = std::async(std::launch::async, [&] {
+        EXPECT_TRUE(WaitForJournal("ZAVPRNIM.EXE", "folder"));
+        ShellExecuteW(nullptr, L"printto", foreign.c_str(), (L'"' + kPdfPrinter + L'"').c_str(), nullptr, SW_HIDE);
+        EXPECT_TRUE(WaitForJournal("printer", "done"));
+        SetEvent(go);
+    });
+    EXPECT_EQ(ConvertScript("text Own\nawait open go"), kConverted);
+
+    EXPECT_THAT(JournalEntries("printer", "done "), ElementsAre("-4", "0"));
+    EXPECT_THAT(log.Events(), ElementsAre("init", "start", "page 1", "end 0"));
+    EXPECT_THAT(PdfPageTexts(OutputPath()), ElementsAre("Own page 1"));
+}
+
+TEST_P(PrintOutOn, FourJobsAtOnceEachGetTheirOwnPdf) {
+    const HANDLE go = CreateEventW(nullptr, TRUE, FALSE, L"go");
+    std::map<std::string, std::future<Outcome>> outcomes;
+    for (const std::string name : {"A", "B", "C", "D"}) {
+        const std::wstring input = WriteDocument(Wide(name + ".png"), "await before-init go\ntext " + name);
+        outcomes[name] = std::async(std::launch::async,
+                                    [own = job, input]() mutable { return Convert(own, input, input + L".pdf"); });
+    }
+    EXPECT_TRUE(WaitUntil([] { return JournalEntries("printer", "document").size() == 4; }));
+    SetEvent(go);
+
+    for (auto& [name, outcome] : outcomes) {
+        EXPECT_EQ(outcome.get(), kConverted);
+        EXPECT_THAT(PdfPageTexts(TestPath(Wide(name + ".png.pdf"))), ElementsAre(name + " page 1"));
+    }
+}
+
+constexpr const char* kThreadNames[] = {"TheCallingThread", "ARunner", "ThePool"};
+INSTANTIATE_TEST_SUITE_P(, PrintOutOn, testing::Values(Thread::kCaller, Thread::kRunner, Thread::kPool),
+                         [](const auto& row) { return kThreadNames[row.index]; });
+
+TEST(PrintOut, BadArgumentsAreRefusedBeforeAnythingStarts) {
+    const std::wstring input = WriteDocument(L"in.png");
+    const struct {
+        std::wstring input, output;
+        prnResult thrown;
+    } cases[] = {
+        {TestPath(L"missing.png"), OutputPath(), prnCannotOpenInput},
+        {TestPath(L""), OutputPath(), prnCannotOpenInput},
+        {WriteDocument(L"a.folder\\no extension"), OutputPath(), prnCannotOpenInput},
+        {input, L"C:\\missing\\out.pdf", prnCannotCreateOutput},
+        {input, L"out.pdf", prnCannotCreateOutput},
+        {input, L"C:\\" + std::wstring(253, L'x') + L".pdf", prnCannotCreateOutput},
+    };
+    CPrintJob job{Product()};
+    for (const auto& bad : cases) {
+        EXPECT_EQ(Convert(job, bad.input, bad.output), (Outcome{bad.thrown, prnConversionUnknownError}))
+            << Utf8(bad.input + L" " + bad.output);
+    }
+    EXPECT_EQ(ThrownCode([&] { job.PrintOut(nullptr, nullptr); }), prnCannotOpenInput);
+
+    job.GetSetting()->Set_Security(1);
+    for (const wchar_t* both : {L"", L"same"}) {
+        job.GetSetting()->Set_SecurityUserPassword(both);
+        job.GetSetting()->Set_SecurityOwnerPassword(both);
+        EXPECT_EQ(Convert(job, input).thrown, prnInvalidParameter);
+    }
+    EXPECT_THAT(ReadJournal("ZAVPRNIM.EXE"), IsEmpty());
+}
+
+TEST(PrintOut, RelativePathsAreTheCallersNotTheHosts) {
+    WriteDocument(L"in.png");
+    SetCurrentDirectoryW(TestPath(L"").c_str());
+    CPrintJob job{Product()};
+    EXPECT_EQ(Convert(job, L"in.png", L".\\out.pdf"), kConverted);
+    EXPECT_TRUE(IsValidPdf(OutputPath()));
+}
+
+TEST(PrintOut, ThePageRangeReachesThePrinterAndAnInvertedOneIsNarrowed) {
+    CPrintJob job{Product()};
+    const std::wstring input = WriteDocument(L"in.png", "pages 6");
+    for (const auto& [from, to] : {std::pair{2, 3}, {4, 1}, {-1, 3}}) {
+        job.SetPageFrom(from);
+        job.SetPageTo(to);
+        EXPECT_EQ(Convert(job, input), kConverted);
+    }
+    EXPECT_THAT(JournalEntries("printer", "range "), ElementsAre("2 3", "4 4", "-1 3"));
+}
+
+TEST(PrintOut, ThePrintersFailureIsReported) {
+    const struct {
+        int endCode, printerResult;
+        prnResult thrown;
+    } cases[] = {{-20, -19, prnConversionFailed},
+                 {-49, -49, prnFontEmbeddingFailed},
+                 {-50, -50, prnInvalidColorProfile},
+                 {7, -1, prnConversionFailed}};
+    CPrintJob job{Product()};
+    for (const auto& [endCode, printerResult, thrown] : cases) {
+        EXPECT_EQ(Convert(job, WriteDocument(L"in.png", "end-code " + std::to_string(endCode))),
+                  (Outcome{thrown, prnConversionPrintError}));
+        EXPECT_EQ(job.GetPrinterResult(), printerResult);
+    }
+}
+
+TEST(PrintOut, AListenerThatThrowsLetsTheJobGoOn) {
+    EventLog log;
+    log.respond = [](const std::string&, CPrintJobInfo*) -> prnMonitorResponse { throw std::runtime_error{"client"}; };
+    CPrintJob job{Product()};
+    job.SetEventListener(&log);
+    EXPECT_EQ(Convert(job, WriteDocument(L"in.png")), kConverted);
+    EXPECT_EQ(job.GetPrinterResult(), prnPrinterSuccess);
+}
+
+TEST(PrintOut, ThePageTimeOutStartsAfreshWithEveryPage) {
+    std::string script = "pages 8";
+    for (int page = 1; page <= 8; ++page) script += "\ndelay page-" + std::to_string(page) + " 700";
+    CPrintJob job{Product()};
+    job.SetPageConversionTimeout(4500);
+    EXPECT_EQ(Convert(job, WriteDocument(L"in.png", script)), kConverted);
+}
+
+TEST(PrintOut, TheCallersQuitMessageSurvives) {
+    CPrintJob job{Product()};
+    PostQuitMessage(7);
+    EXPECT_EQ(Convert(job, WriteDocument(L"in.png")), kConverted);
+    MSG message{};
+    EXPECT_TRUE(PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(message.wParam, 7u);
+}
+
+TEST(ImageRoute, TheHelperGetsItsCommandLine) {
+    CImagePrintJob job{Product()};
+    const std::wstring input = WriteDocument(L"scan.any");
+    EXPECT_EQ(Convert(job, input), kConverted);
+    job.Set_TiffToPng(1);
+    CImagePrintJob copy{job};
+    EXPECT_EQ(Convert(copy, input), kConverted);
+
+    const auto commandLine = [&](const std::string& tiffSwitch) {
+        return testing::AllOf(testing::StartsWith(Utf8(L'"' + kProgramFolder + kHelper + L"\" /i \"" + input +
+                                                       L"\" /o \"" + OutputPath() + L"\" /h \"")),
+                              testing::ContainsRegex("/h \"\\d\\d+\" " + tiffSwitch + "/p \"Ornivex SDK 7\"$"));
+    };
+    EXPECT_THAT(JournalEntries("ZAVPRNIM.EXE", "command-line "),
+                ElementsAre(commandLine(""), commandLine("/t \"\x01\" ")));
+}
+
+TEST(ImageRoute, WithoutAProgramFolderTheHelperIsMissingEvenInTheCurrentFolder) {
+    CPrintJob job{Product()};
+    for (const wchar_t* value : {L"ProgramPath", L"ProgramPath32", L"ProgramPath64"})
+        RegDeleteKeyValueW(HKEY_LOCAL_MACHINE, kProductKey.c_str(), value);
+    SetCurrentDirectoryW(kProgramFolder.c_str());
+    EXPECT_EQ(Convert(job, WriteDocument(L"in.png")), FailedWith(-36));
+}
+
+TEST(ImageRoute, ARealImageBecomesAPdfAndJunkDoesNot) {
+    CPrintJob job{Product()};
+    EXPECT_EQ(Convert(job, WriteTestFile(L"junk.png", "not an image")), FailedWith(-37));
+    EXPECT_EQ(Convert(job, SOURCE_FOLDER L"/examples/sample.png"), kConverted);
+    EXPECT_TRUE(IsValidPdf(OutputPath()));
+    EXPECT_THAT(standin::RunTool({"mutool", "info", "-I", standin::LinuxPath(OutputPath())}).output,
+                testing::HasSubstr("600x400"));
+}
+
+}  // namespace
+}  // namespace zav::ornivex::printer::test
