@@ -33,13 +33,6 @@ constexpr const wchar_t* kSuggestedOutput = L"Untitled.pdf";
 
 void Note(const std::string& lines) { Record("printer", lines); }
 
-std::wstring DefaultPrinter() {
-    wchar_t name[MAX_PATH]{};
-    DWORD size = MAX_PATH;
-    GetDefaultPrinterW(name, &size);
-    return name;
-}
-
 Block FirstRecord(const PrintRequest& request) {
     const Block devMode =
         WholeDevMode(StoredLayout(kPrinterName), settings::ReadStore().value_or(settings::Defaults()));
@@ -192,6 +185,13 @@ private:
 };
 
 }  // namespace
+
+std::wstring DefaultPrinter() {
+    wchar_t name[MAX_PATH]{};
+    DWORD size = MAX_PATH;
+    GetDefaultPrinterW(name, &size);
+    return name;
+}
 
 int Print(const PrintRequest& request) {
     const std::wstring printer = request.printer.empty() ? DefaultPrinter() : request.printer;

@@ -10,6 +10,9 @@
 
 namespace standin {
 
+/// The name of the user's default printer; empty when there is none.
+std::wstring DefaultPrinter();
+
 /// What a host hands to the printer.
 struct PrintRequest {
     std::wstring printer;       ///< Empty for the default printer.

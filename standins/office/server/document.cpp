@@ -117,13 +117,6 @@ FixedFormat FormatOf(const Value& number, int pdf, int xps) {
     return number.Int() == pdf ? FixedFormat::kPdf : FixedFormat::kXps;
 }
 
-std::wstring DefaultPrinter() {
-    wchar_t name[MAX_PATH]{};
-    DWORD size = MAX_PATH;
-    GetDefaultPrinterW(name, &size);
-    return name;
-}
-
 void RequirePrinter(const Value& printer) {
     std::wstring name = WithoutPort(printer.Text());
     HANDLE handle = nullptr;

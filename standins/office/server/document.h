@@ -55,7 +55,6 @@ bool IsLockedAgainst(const std::wstring& file, const Value& given);
 /// The format that `number` stands for; raises the application's error when it is neither.
 FixedFormat FormatOf(const Value& number, int pdf, int xps);
 
-std::wstring DefaultPrinter();
 /// Raises the application's error unless such a printer is installed.
 void RequirePrinter(const Value& printer);
 /// The ActivePrinter property, which begins as the default printer.

@@ -5,6 +5,7 @@
 #include "office/server/dialogs.h"
 #include "office/server/host.h"
 #include "office/word/content.h"
+#include "printer/printer_side.h"
 #include "support/files.h"
 #include "support/text.h"
 
