@@ -5,26 +5,14 @@
 namespace zav::ornivex::printer {
 namespace {
 
-constexpr std::size_t kFlushSize = 65536;
 constexpr int kSignificantDigits = 6;
 
 }  // namespace
 
-RecordFile::RecordFile(const std::wstring& path)
-    : m_file{CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, CREATE_ALWAYS,
-                         FILE_ATTRIBUTE_NORMAL, nullptr)} {
-    if (m_file) m_guard.Reset(path);
-}
-
-std::wstring RecordFile::Finish() {
-    Flush();
-    if (!IsGood()) return {};
-    m_file.Reset();
-    return m_guard.Release();
-}
-
 void RecordFile::AddField(std::string_view text) {
-    if (!text.empty()) m_pending.append(" ").append(text);
+    if (text.empty()) return;
+    Append(" ");
+    Append(text);
 }
 
 void RecordFile::AddField(std::wstring_view text) {
@@ -50,18 +38,6 @@ void RecordFile::AddField(PagePoint point) {
 
 void RecordFile::AddField(const PageRect& area) {
     for (const double coordinate : {area.x1, area.y1, area.x2, area.y2}) AddField(coordinate);
-}
-
-void RecordFile::EndLine() {
-    m_pending += "\r\n";
-    if (m_pending.size() >= kFlushSize) Flush();
-}
-
-void RecordFile::Flush() {
-    DWORD written = 0;
-    if (m_file) WriteFile(m_file.Get(), m_pending.data(), static_cast<DWORD>(m_pending.size()), &written, nullptr);
-    if (written != m_pending.size()) m_file.Reset();
-    m_pending.clear();
 }
 
 }  // namespace zav::ornivex::printer
