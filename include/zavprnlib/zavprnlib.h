@@ -21,3 +21,6 @@
 #include "private_devmode.h"
 #include "product_info.h"
 #include "results.h"
+#include "word_independent_print_job.h"
+#include "word_print_job.h"
+#include "word_print_job_ex.h"

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <memory>
+#include <ranges>
 #include <span>
 #include <string_view>
 
@@ -68,6 +70,11 @@ public:
     // For collections.
     long Count() const { return Get(L"Count").AsLong(); }
     AutomationObject Item(const Variant& index) const { return Get(L"Item", index); }
+    /// The items that the collection has now. Each is fetched when a loop comes to it.
+    auto Items() const {
+        return std::views::iota(0L, std::max(0L, Count())) |
+               std::views::transform([collection = *this](long i) { return collection.Item(i + 1); });
+    }
 
     /// This object, sharing no identifiers with others: for a member that returns objects of several kinds.
     AutomationObject OfVaryingKind() const;

@@ -1,0 +1,31 @@
+#include <zavprnlib/word_print_job_ex.h>
+
+#include "office/word/margin_warning_hook.h"
+#include "office/word/word_auto.h"
+
+namespace zav::ornivex::printer {
+
+void WordExportDocument(CConversionInfo* request, const std::wstring& input, const std::wstring& output,
+                        prnConversionResult& result) {
+    const auto option = OptionsOrDefaults<_t_WordOptionEx>(*request);
+    const HostProgram host = kWord.FindHost();
+    CWordPrintMonitor monitor;
+    WordAuto word{option, monitor};
+    OfficeExportFlow flow{monitor, host, *request, word};
+
+    result = flow.Run(output, [&](prnConversionResult& step) {
+        flow.ExtendInitializationTimeout(option.WordTimeout);
+        if (!word.OpenDocument(input, step)) return;
+        word.Repaginate();
+
+        step = prnConversionCannotChangeDocumentSetting;
+        if (!word.ApplyPageSetup()) return;
+
+        step = prnConversionError;
+        const MarginWarningHook hook;
+        word.Export(output, flow.PageRange(), option);
+        step = prnConversionSuccess;
+    });
+}
+
+}  // namespace zav::ornivex::printer
