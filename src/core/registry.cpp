@@ -44,13 +44,14 @@ std::optional<std::wstring> ReadRegistryText(HKEY root, const wchar_t* subKey, c
     return std::wstring{text.substr(0, text.find(L'\0'))};
 }
 
-bool ReadRegistryBinary(HKEY root, const wchar_t* subKey, const wchar_t* name, void* buffer, DWORD size) {
-    if (!buffer || size == 0) return false;
+DWORD ReadRegistryBinary(HKEY root, const wchar_t* subKey, const wchar_t* name, void* buffer, DWORD size) {
+    if (!buffer || size == 0) return 0;
     auto data = ReadValue(OpenRegistryKey(root, subKey, KEY_READ), name, {REG_BINARY});
-    if (data.empty()) return false;
+    if (data.empty()) return 0;
+    const DWORD count = std::min(size, static_cast<DWORD>(data.size()));
     data.resize(size);
     std::memcpy(buffer, data.data(), size);
-    return true;
+    return count;
 }
 
 bool WriteRegistryBinary(HKEY root, const wchar_t* subKey, const wchar_t* name, const void* data, DWORD size,

@@ -17,8 +17,9 @@ UniqueKey OpenOrCreateRegistryKey(HKEY root, const wchar_t* subKey, REGSAM acces
 /// A REG_SZ or REG_EXPAND_SZ value, unexpanded. `view` is 0, KEY_WOW64_64KEY or KEY_WOW64_32KEY.
 std::optional<std::wstring> ReadRegistryText(HKEY root, const wchar_t* subKey, const wchar_t* name, REGSAM view = 0);
 
-/// Reads at most `size` bytes of a non-empty REG_BINARY value; the rest of `buffer` becomes zero.
-bool ReadRegistryBinary(HKEY root, const wchar_t* subKey, const wchar_t* name, void* buffer, DWORD size);
+/// Reads at most `size` bytes of a non-empty REG_BINARY value and gives their count, or 0 on failure. The rest of
+/// `buffer` becomes zero.
+DWORD ReadRegistryBinary(HKEY root, const wchar_t* subKey, const wchar_t* name, void* buffer, DWORD size);
 bool WriteRegistryBinary(HKEY root, const wchar_t* subKey, const wchar_t* name, const void* data, DWORD size,
                          bool create);
 

@@ -82,7 +82,8 @@ bool ReadSettingsStore(const ZAVPRODUCTINFO& productInfo, PRIVATEDEVMODE& settin
     bool hasStandard = true;
     bool hasMetaData = true;
     for (const auto& [valueName, data, size] : SectionsOf(record)) {
-        if (ReadRegistryBinary(HKEY_CURRENT_USER, key.c_str(), valueName, data, size)) continue;
+        // A short value counts as missing: what it lacks would descramble into noise.
+        if (ReadRegistryBinary(HKEY_CURRENT_USER, key.c_str(), valueName, data, size) == size) continue;
         if (data == &record.standard) {
             hasStandard = false;
         } else if (data == &record.metaData) {
