@@ -1,8 +1,17 @@
 // The one place that knows every route.
+#include <zavprnlib/excel_print_job.h>
+#include <zavprnlib/powerpoint_print_job.h>
 #include <zavprnlib/print_job.h>
+#include <zavprnlib/publisher_print_job.h>
+#include <zavprnlib/visio_print_job.h>
 #include <zavprnlib/word_print_job_ex.h>
 
 #include "framework/generic_converter.h"
+#include "office/excel/excel_converter.h"
+#include "office/outlook/outlook_converter.h"
+#include "office/powerpoint/powerpoint_converter.h"
+#include "office/publisher/publisher_converter.h"
+#include "office/visio/visio_converter.h"
 #include "office/word/word_converter.h"
 #include "office/word/word_independent_converter.h"
 #include "web/image_converter.h"
@@ -16,6 +25,11 @@ IConverter* CPrintJob::CreateConverter(prnPrintJobType type, [[maybe_unused]] CP
         case prnJobImage: return NewConverter<CImageConverter>();
         case prnJobWord: return NewConverter<CWordConverter>();
         case prnJobWordIndependent: return NewConverter<CWordIndependentConverter>();
+        case prnJobExcel: return NewConverter<CExcelConverter>();
+        case prnJobOutlook: return NewConverter<COutlookConverter>();
+        case prnJobPowerPoint: return NewConverter<CPowerPointConverter>();
+        case prnJobPublisher: return NewConverter<CPublisherConverter>();
+        case prnJobVisio: return NewConverter<CVisioConverter>();
         default: return nullptr;
     }
 }
@@ -26,5 +40,9 @@ IConverter* CPrintJob::GetNewConverter(const wchar_t* input) {
 }
 
 IConverter* CWordPrintJobEx::GetNewConverter(const wchar_t*) { return nullptr; }
+IConverter* CExcelPrintJobEx::GetNewConverter(const wchar_t*) { return nullptr; }
+IConverter* CPowerPointPrintJobEx::GetNewConverter(const wchar_t*) { return nullptr; }
+IConverter* CPublisherPrintJobEx::GetNewConverter(const wchar_t*) { return nullptr; }
+IConverter* CVisioPrintJobEx::GetNewConverter(const wchar_t*) { return nullptr; }
 
 }  // namespace zav::ornivex::printer

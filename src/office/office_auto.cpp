@@ -26,6 +26,13 @@ bool OfficeAuto::CreateApplication() {
     return true;
 }
 
+bool OfficeAuto::CreateApplicationWithMacros(bool enableMacros) {
+    if (!Connect()) return false;
+    SetAutomationSecurity(enableMacros);
+    ReadVersion();
+    return true;
+}
+
 bool OfficeAuto::Connect() {
     m_application = AutomationObject::Create(m_product.progId, m_product.classContext);
     return IsStarted();

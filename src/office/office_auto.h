@@ -11,6 +11,8 @@ namespace zav::ornivex::printer {
 /// Given to an application for a document without a password, so that it fails on a protected one instead of asking.
 inline constexpr const wchar_t* kDummyPassword = L"&%=rmq=%&";
 
+inline constexpr int msoFeatureInstallNone = 0;
+
 /// What tells one Office application from another.
 struct OfficeProduct {
     const wchar_t* progId;
@@ -73,6 +75,8 @@ protected:
     /// The two halves of CreateApplication.
     bool Connect();
     void ReadVersion();
+    /// CreateApplication for an application that is told about macros first.
+    bool CreateApplicationWithMacros(bool enableMacros);
 
     /// Allows or forbids the macros of the documents that are opened from now on.
     void SetAutomationSecurity(bool enableMacros) const;

@@ -21,6 +21,18 @@ struct OfficePageRange {
     OfficePageRange OrUnbounded() const { return IsWholeDocument() ? OfficePageRange{-1, -1} : *this; }
 };
 
+/// One end of a range as an optional argument.
+inline Variant PageOrMissing(long page) { return page > 0 ? Variant{page} : Variant::Missing(); }
+
+inline constexpr long kDefaultQueueWaitMs = 120'000;
+
+/// How long a request may wait in a queue. The record's own default does not apply: it stands for no limit.
+template <class Option>
+long QueueWaitTimeoutOf(const CConversionInfo& request) {
+    const Option* options = OptionsOf<Option>(request);
+    return options ? options->QueueWaitTimeout : kDefaultQueueWaitMs;
+}
+
 /// The steps that every use of an Office application begins and ends with. The route's own steps run in between, and
 /// set the result to the code of each before they take it.
 class OfficeFlow {

@@ -14,7 +14,6 @@ constexpr int kWrongPasswordError = 5408;
 constexpr double kTwipsPerInch = 1440;
 
 // Word's own constants.
-constexpr int msoFeatureInstallNone = 0;
 constexpr int wdAlertsNone = 0;
 constexpr int wdDoNotSaveChanges = 0;
 constexpr int wdOriginalDocumentFormat = 1;

@@ -1,0 +1,63 @@
+#include "office/outlook/outlook_attachments.h"
+
+#include "core/errors.h"
+#include "core/text.h"
+#include "core/uid.h"
+#include "office/outlook/plain_file_name.h"
+#include "system/files.h"
+
+namespace zav::ornivex::printer {
+namespace {
+
+constexpr int kDeepestNesting = 50;
+constexpr int kOutlook2007 = 12;
+constexpr int olFormatHTML = 2;
+
+// Empty for a message in another format.
+std::wstring HtmlBodyOf(const OutlookAuto& outlook, const AutomationObject& mail) {
+    if (outlook.GetVersion() < kOutlook2007 || mail.Get(L"BodyFormat").AsLong() != olFormatHTML) return {};
+    return mail.Get(L"HTMLBody").AsText();
+}
+
+bool IsShownInBody(const std::wstring& html, const std::wstring& name) { return Contains(html, L"src=\"cid:" + name); }
+
+}  // namespace
+
+bool OutlookAttachments::Save(const OutlookAuto& outlook, AutomationObject mail, int depth) {
+    if (depth >= kDeepestNesting) return false;
+    const std::size_t first = m_files.size();
+    Attempt([&] { SaveOwn(outlook, mail); });
+    mail.Release();
+
+    for (std::size_t index = first, end = m_files.size(); index < end; ++index) {
+        if (LowerCaseExtension(FileNameOf(m_files[index])) != L".msg") continue;
+        AutomationObject nested = outlook.OpenItem(m_files[index]);
+        if (KindOf(nested) == OutlookItemKind::kMail && !Save(outlook, std::move(nested), depth + 1)) return false;
+    }
+    return true;
+}
+
+void OutlookAttachments::SaveOwn(const OutlookAuto& outlook, const AutomationObject& mail) {
+    const AutomationObject attachments = mail.Get(L"Attachments");
+    const long count = attachments.Count();
+    const std::wstring html = HtmlBodyOf(outlook, mail);
+
+    for (long index = 1; index <= count; ++index) {
+        const AutomationObject attachment = attachments.Item(index);
+        const std::wstring name = attachment.Get(L"FileName").AsText();
+        if (IsShownInBody(html, name)) {
+            // Keeps the picture off the printed list of attachments.
+            attachment.Put(L"DisplayName", L"");
+        } else if (const std::wstring plainName = PlainFileName(name); !plainName.empty()) {
+            SaveAs(attachment, plainName);
+        }
+    }
+}
+
+void OutlookAttachments::SaveAs(const AutomationObject& attachment, const std::wstring& name) {
+    const std::wstring path = m_folders.emplace_back(core::CUID{}.GetText()).Path() + name;
+    attachment.Do(L"SaveAsFile", path);
+    m_files.push_back(path);
+}
+
+}  // namespace zav::ornivex::printer

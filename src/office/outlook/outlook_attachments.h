@@ -1,0 +1,30 @@
+#pragma once
+
+#include <list>
+#include <string>
+#include <vector>
+
+#include "office/outlook/outlook_auto.h"
+#include "system/temp_files.h"
+
+namespace zav::ornivex::printer {
+
+/// The attachments of a message as files, each in a folder of its own that goes with this object.
+class OutlookAttachments {
+public:
+    /// Saves the attachments of `mail`, and then those of the messages among them. One that cannot be saved ends the
+    /// saving for its message. False when messages are nested too deeply.
+    bool Save(const OutlookAuto& outlook, AutomationObject mail, int depth = 0);
+
+    /// In the order in which they were saved.
+    const std::vector<std::wstring>& Files() const { return m_files; }
+
+private:
+    void SaveOwn(const OutlookAuto& outlook, const AutomationObject& mail);
+    void SaveAs(const AutomationObject& attachment, const std::wstring& name);
+
+    std::list<TempFolderGuard> m_folders;
+    std::vector<std::wstring> m_files;
+};
+
+}  // namespace zav::ornivex::printer

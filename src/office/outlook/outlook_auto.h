@@ -1,0 +1,32 @@
+#pragma once
+
+#include "office/office_flow.h"
+
+namespace zav::ornivex::printer {
+
+inline constexpr OfficeProduct kOutlook{L"Outlook.Application", L"Microsoft Outlook", L"OUTLOOK.EXE", L"OUTLOOK.EXE"};
+
+/// The classes of item that can be printed, as OlObjectClass numbers them.
+enum class OutlookItemKind { kOther = 0, kAppointment = 26, kContact = 40, kMail = 43 };
+
+/// kOther also for no item at all.
+OutlookItemKind KindOf(const AutomationObject& item);
+
+/// Outlook. Its items are not documents that it keeps open, so the caller holds them.
+class OutlookAuto : public OfficeAuto {
+public:
+    /// No wait for Outlook outlasts the watch of `monitor`.
+    explicit OutlookAuto(const CPrintMonitor& monitor) : OfficeAuto{kOutlook}, m_monitor{monitor} {}
+
+    OwnerTest GetOwnerTest(Purpose) const override { return OwnerTest::kImageName; }
+    void Quit(const HostProcess& process) override { EndApplication(process); }
+
+    AutomationObject OpenItem(const std::wstring& file) const;
+
+private:
+    AutomationObject OpenContactCard(const std::wstring& file) const;
+
+    const CPrintMonitor& m_monitor;
+};
+
+}  // namespace zav::ornivex::printer
