@@ -104,8 +104,9 @@ private:
         if (!Announce(kPrintStart)) return kCancelled;
         m_script.Reach("after-start");
 
-        const int first = std::max(PageBound(kPageFrom), 1);
-        const std::optional<Pages> pages = SelectPages(m_request.pages, first, PageBound(kPageTo));
+        // The record counts pages from 0.
+        const int first = std::max(PageBound(kPageFrom) + 1, 1);
+        const std::optional<Pages> pages = SelectPages(m_request.pages, first, PageBound(kPageTo) + 1);
         if (!pages) return kInvalidPdf;
         for (int page = first; page < first + pages->count; ++page) {
             if (!Announce(kPageStart, page)) return kCancelled;

@@ -201,6 +201,7 @@ TEST(PrintOut, ThePageRangeReachesThePrinterAndAnInvertedOneIsNarrowed) {
         EXPECT_EQ(Convert(job, input), kConverted);
     }
     EXPECT_THAT(JournalEntries("printer", "range "), ElementsAre("2 3", "4 4", "-1 3"));
+    EXPECT_THAT(PdfPageTexts(OutputPath()), ElementsAre("Test page 1", "Test page 2", "Test page 3", "Test page 4"));
 }
 
 TEST(PrintOut, ThePrintersFailureIsReported) {

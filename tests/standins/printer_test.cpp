@@ -86,8 +86,8 @@ TEST(StandInPrinter, FollowsTheRecordThatTheReceiverLeaves) {
     BareReceiver receiver;
     const std::wstring sideFile = TestPath(L"side.links");
     receiver.changeRecord = [&](Block& record) {
-        record.Set(job_record::kPageFrom, 2);
-        record.Set(job_record::kPageTo, 3);
+        record.Set(job_record::kPageFrom, 1);
+        record.Set(job_record::kPageTo, 2);
         record.Set(job_record::kDriverHint, sideFile);
     };
     Block secured = standin::settings::Defaults();
