@@ -1,7 +1,5 @@
 #include "xps/xml_part_reader.h"
 
-#include <shlwapi.h>
-
 #include <stdexcept>
 
 namespace zav::ornivex::printer {
@@ -14,10 +12,9 @@ void Require(HRESULT result, const char* message) {
 }  // namespace
 
 XmlPartReader::XmlPartReader(const XmlLiteModule& xmlLite, const std::wstring& path, Names names) : m_names{names} {
-    Microsoft::WRL::ComPtr<IStream> stream;
-    Require(SHCreateStreamOnFileW(path.c_str(), STGM_READ, stream.GetAddressOf()), "Could not open XML file");
+    Require(m_stream.Open(path), "Could not open XML file");
     Require(xmlLite.CreateReader(m_reader.GetAddressOf()), "Could not create XML reader");
-    Require(m_reader->SetInput(stream.Get()), "Could not set XML input");
+    Require(m_reader->SetInput(&m_stream), "Could not set XML input");
 }
 
 bool XmlPartReader::Next() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "xps/utf8_stream.h"
 #include "xps/xml_lite_module.h"
 
 namespace zav::ornivex::printer {
@@ -19,6 +20,8 @@ public:
     enum class Names { kLocal, kQualified };
 
     XmlPartReader(const XmlLiteModule& xmlLite, const std::wstring& path, Names names);
+    XmlPartReader(const XmlPartReader&) = delete;
+    XmlPartReader& operator=(const XmlPartReader&) = delete;
 
     /// Moves to the next start tag, end tag or text.
     bool Next();
@@ -51,6 +54,7 @@ private:
     bool AttributeIs(std::wstring_view localName);
     std::optional<std::wstring> Value();
 
+    Utf8Stream m_stream;
     Microsoft::WRL::ComPtr<IXmlReader> m_reader;
     Names m_names;
     XmlNodeType m_type = XmlNodeType_None;

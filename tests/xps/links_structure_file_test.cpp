@@ -1,0 +1,254 @@
+#include "xps/links_structure_file.h"
+
+#include <clocale>
+
+#include "support/font_builder.h"
+#include "support/linux_tools.h"
+#include "support/testing.h"
+#include "support/xps_package.h"
+#include "system/folders.h"
+#include "xps/xml_lite_module.h"
+
+namespace zav::ornivex::printer::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const std::wstring kUid = L"@ZAV@0123456789abcdef";
+const std::string kHeader = "#LinksStructureFile v1.0\n";
+const std::string kBlankPage = kHeader + "PageSize 0 612 792\n";
+const std::string kNoFile = "no file";
+const std::string kPagePart = "Documents/1/Pages/1.fpage";
+const std::string kSquare = " Data='M 0,0 L 4,0 4,4 0,4 Z'";
+const std::string kLink = " FixedPage.NavigateUri='://'";
+
+/// The links file of a package with line feeds for its line ends, or kNoFile, or the message of the exception.
+/// Checks that nothing else is left in the working folder.
+std::string LinksOf(const std::string& package, bool withLinks = true) {
+    std::string outcome = kNoFile;
+    try {
+        const std::wstring input = WriteTestFile(L"input.xps", package);
+        if (const std::wstring path = CreateLinksStructureFile({}, input, kUid, withLinks); !path.empty()) {
+            EXPECT_EQ(path, GetWorkingFolder() + kUid + L".links");
+            outcome = ReadWholeFile(path).value();
+            const auto lines = std::ranges::count(outcome, '\n');
+            EXPECT_EQ(std::erase(outcome, '\r'), lines);
+            DeleteFileW(path.c_str());
+        }
+    } catch (const std::runtime_error& error) {
+        outcome = error.what();
+    }
+    EXPECT_THAT(ListFolder(GetWorkingFolder()), IsEmpty());
+    return outcome;
+}
+
+/// One blank page, with a part added or replaced.
+std::string PackageWith(const std::string& part, const std::string& data) {
+    XpsPackage package{{""}};
+    package[part].data = data;
+    return package.Bytes();
+}
+
+std::string DocumentOf(const std::string& source) {
+    return "<FixedDocument><PageContent Source='" + source + "'/></FixedDocument>";
+}
+
+std::string LinkedText(const std::string& fontUri = "/" + kFontPart) {
+    return "<Glyphs" + kLink + " FontUri='" + fontUri +
+           "' FontRenderingEmSize='16' OriginX=' 4e1' OriginY='+100' UnicodeString='AB' "
+           "RenderTransform='9,0,0,9,0,0'/>";
+}
+
+std::string Transform(const std::string& owner, const std::string& matrix) {
+    return "<" + owner + ".RenderTransform><MatrixTransform Matrix='" + matrix + "'/></" + owner + ".RenderTransform>";
+}
+
+std::string FontNamed(const std::string& nameTable) { return BuildFont({{"name", nameTable}, {"glyf", ""}}); }
+
+TEST(LinksStructureFile, HoldsEveryKindOfRecordUnderAnyLocale) {
+    ASSERT_TRUE(std::setlocale(LC_ALL, "German"));
+    XpsPackage package{{
+        "<Canvas RenderTransform='2,0,0,2,0,0' FixedPage.NavigateUri='page#b#2'><Canvas>" +
+            Transform("Canvas", "1,0,0,1,10,20") + "<Path Name='a' Data='M 2,4 L 6,4 6,8 2,8'>" +
+            Transform("Path", "1,0,0,1,100,0") + "</Path>" + LinkedText() + "</Canvas></Canvas>" +
+            "<Path FixedPage.NavigateUri='mailto:x'" + kSquare + "/><Path FixedPage.NavigateUri='#none'" + kSquare +
+            "/>",
+        "<Path Name='a' Data='M 1,1'/><Path Name='b#2' Data='M 96,48'/><Path Name='2' Data='M 793.7008,0.00004'/>"
+        "<Path FixedPage.NavigateUri='a://#a' RenderTransform='1,0,0,1,-8,0'" +
+            kSquare + "/>",
+    }};
+    package[kFontPart].data = Obfuscated(BuildFont(TinyFont()));
+    package["docProps/core.xml"].data =
+        "<p:coreProperties xmlns:p='p'><p:keywords><value>K</value></p:keywords><subject>&amp;</subject><empty/>"
+        "<title>Ab</title><description>D</description><creator>\xF0\x9F\x98\x80</creator></p:coreProperties>";
+    package.SetOutline(
+        "<OutlineEntry OutlineLevel='1' Description='A' OutlineTarget='../FixedDoc.fdoc#a'/>"
+        "<OutlineEntry OutlineLevel='1' OutlineTarget='#a'/>"
+        "<OutlineEntry OutlineLevel='12' Description='B' OutlineTarget='a'/>"
+        "<OutlineEntry OutlineLevel='x' Description='C' OutlineTarget='doc#b#2'/>");
+
+    const std::string withoutLinks = kHeader +
+                                     "TTF Tiny cGFtY3BhbWNkYWVoZGFlaGFlaGhhZWhoeHRtaHh0bWg\n"
+                                     "Author d83dde00\n"
+                                     "Title 00410062\n"
+                                     "Subject 0026\n"
+                                     "Keywords 004b\n"
+                                     "PageSize 0 612 792\n"
+                                     "PageSize 1 612 792\n"
+                                     "OutlineNode 1 0041 0 18 36\n"
+                                     "OutlineNodeUnlinked 12 0042\n"
+                                     "OutlineNode 0 0043 1 595.276 3e-05\n";
+    EXPECT_EQ(LinksOf(package.Bytes(), false), withoutLinks);
+    EXPECT_EQ(LinksOf(package.Bytes()), withoutLinks +
+                                            "InternalLink 0 168 42 174 36 1 72 36\n"
+                                            "Hyperlink 0 75 162 93 186 003a002f002f\n"
+                                            "Hyperlink 1 -6 3 -3 0 0061003a002f002f00230061\n");
+}
+
+TEST(LinksStructureFile, AnElementAffectsOnlyWhatItEncloses) {
+    const std::string doubling = "2,0,0,2,0,0";
+    const std::string plainArea = "<Path" + kLink + kSquare + "/>";
+    for (const std::string& content : {
+             "<Canvas RenderTransform='" + doubling + "'/>" + plainArea,
+             "<Canvas RenderTransform='" + doubling + "'>" + Transform("Canvas", doubling) + "</Canvas>" + plainArea,
+             Transform("Canvas", doubling) + plainArea,
+             "<Canvas><Canvas.RenderTransform/>" + plainArea + "</Canvas>",
+             "<Canvas RenderTransform='{StaticResource m}'>" + plainArea + "</Canvas>",
+             "<Canvas" + kLink + "><Canvas FixedPage.NavigateUri='#'></Canvas><Path" + kSquare + "/></Canvas><Path" +
+                 kSquare + "/>",
+             "<Path" + kLink + kSquare + "><Path.Fill><Path>" + Transform("Path", doubling) +
+                 "</Path></Path.Fill></Path>",
+             "<Path" + kLink + " Data='M 0,0 H 4'/><Path" + kLink + "><Path.Data/></Path>" + LinkedText() + plainArea,
+             plainArea + "<damaged <Path" + kLink + kSquare + "/>",
+         })
+        EXPECT_EQ(LinksOf(XpsPackage{{content}}.Bytes()), kBlankPage + "Hyperlink 0 0 3 3 0 003a002f002f\n") << content;
+}
+
+TEST(LinksStructureFile, LongPartsAreReadWholeInEveryEncoding) {
+    std::string content;
+    std::string expected = kBlankPage;
+    for (int count = 0; count < 3000; ++count) {
+        content += "<Path FixedPage.NavigateUri='://\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80'" + kSquare + "/><!--c-->\r\n";
+        expected += "Hyperlink 0 0 3 3 0 003a002f002f00e920acd83dde00\n";
+    }
+    const auto utf16 = [&](const std::wstring& start, bool bigEndian) {
+        std::string bytes;
+        for (const int unit : start + Wide(PageMarkup(content)))
+            bytes += Words({bigEndian ? unit : unit << 8 | unit >> 8});
+        return bytes;
+    };
+    for (const std::string& page : {PageMarkup(content), utf16(L"", false), utf16(L"\uFEFF", true),
+                                    utf16(L"\uFEFF<?xml version='1.0' encoding='UTF-16'?>\r\n", false)})
+        EXPECT_TRUE(LinksOf(PackageWith(kPagePart, page)) == expected) << testing::PrintToString(page.substr(0, 8));
+}
+
+TEST(LinksStructureFile, APartMayBreakOffAnywhere) {
+    const std::string link = "<Path" + kLink + kSquare + "/>";
+    const std::string page = "<?xml version='1.0'?><FixedPage><!-- c --><a>\xC3\xA9&amp;<![CDATA[x]]></a>" + link + " ";
+    XpsPackage package{std::vector<std::string>(page.size())};
+    for (std::size_t length = 0; length < page.size(); ++length)
+        package["Documents/1/Pages/" + std::to_string(length + 1) + ".fpage"].data = page.substr(0, length);
+
+    const std::string last = std::to_string(page.size() - 1);
+    EXPECT_THAT(LinksOf(package.Bytes()),
+                testing::EndsWith("PageSize " + last + " 0 0\nHyperlink " + last + " 0 3 3 0 003a002f002f\n"));
+}
+
+TEST(LinksStructureFile, FollowsTheLayoutOfAPrintDriver) {
+    XpsPackage package{{}};
+    package.Remove("FixedDocSeq.fdseq");
+    package["FixedDocumentSequence.fdseq"].data = "<FixedDocumentSequence><DocumentReference Source='" + kDocumentPart +
+                                                  "'/><DocumentReference Source='/other'/></FixedDocumentSequence>";
+    package[kDocumentPart].data =
+        "<FixedDocument><PageContent/><PageContent Source='/P/12.fpage'/><PageContent Source='../../P/12.fpage'/>"
+        "<PageContent Source='missing.fpage'/></FixedDocument>";
+    package["/P/12.fpage"].data = PageMarkup("<Path Name='a' Data='M 4,8'/>");
+    package.SetOutline("<OutlineEntry OutlineLevel='1' Description='A' OutlineTarget='#a'/>",
+                       "/Documents/1/Structure/DocStructure.struct");
+    EXPECT_EQ(LinksOf(package.Bytes()), kBlankPage + "PageSize 1 612 792\nPageSize 2 0 0\nOutlineNode 1 0041 11 3 6\n");
+}
+
+TEST(LinksStructureFile, TextIsMeasuredOnlyInFontsOfTheObfuscatedType) {
+    XpsPackage package{{LinkedText()}};
+    package[kFontPart].data = Obfuscated(BuildFont(TinyFont()));
+    EXPECT_THAT(LinksOf(package.Bytes()), testing::HasSubstr("Hyperlink"));
+    std::string& types = package["[Content_Types].xml"].data;
+    types.insert(types.find("</Types>"), "<Override PartName='/" + kFontPart + "' ContentType='font/ttf'/>");
+    EXPECT_THAT(LinksOf(package.Bytes()), testing::EndsWith("PageSize 0 612 792\n"));
+}
+
+TEST(LinksStructureFile, ADamagedPackageHasADefiniteOutcome) {
+    const std::string whole = XpsPackage{{""}}.Bytes();
+    XpsPackage badChecksum{{""}};
+    badChecksum[kPagePart].wrongChecksum = true;
+    const std::string font = BuildFont(TinyFont());
+    const std::string pageWithoutSize = kHeader + "PageSize 0 0 0\n";
+
+    const std::tuple<const char*, std::string, std::string> cases[] = {
+        {"empty", "", kNoFile},
+        {"not a zip", "%PDF-1.7 and more", kNoFile},
+        {"truncated", whole.substr(0, whole.size() - 30), kNoFile},
+        {"other sequence",
+         PackageWith("FixedDocSeq.fdseq", "<X><DocumentReference Source='" + kDocumentPart + "'/></X>"), kNoFile},
+        {"other document", PackageWith(kDocumentPart, "<X/>"), kNoFile},
+        {"no pages", XpsPackage{{}}.Bytes(), kHeader},
+        {"other page", PackageWith(kPagePart, "<X>" + PageMarkup("") + "</X>"), pageWithoutSize},
+        {"checksum", badChecksum.Bytes(), pageWithoutSize},
+        {"content types", PackageWith("[Content_Types].xml", "\xFF\xFE<"), kBlankPage},
+        {"empty font", PackageWith(kFontPart, ""), kBlankPage},
+        {"cut font", PackageWith("a.ttf", font.substr(0, font.size() - 1)), kBlankPage},
+        {"collection", PackageWith("a.ttf", "ttcf" + font.substr(4)), kBlankPage},
+        {"upper-case extension", PackageWith("a.TTF", font), kBlankPage},
+        {"forged record", PackageWith("a.ttf", FontNamed(NameTable({{1, 0, 0, "A b\r\nTitle\x7F\xE9"}}))),
+         kHeader + "TTF AbTitle ZnlsZ2Z5bGc\nPageSize 0 612 792\n"},
+        {"name table", PackageWith("a.ttf", FontNamed(Words({2, 0, 6}))), "Invalid TTF name table format"},
+        {"short font", PackageWith(kFontPart, font.substr(0, 31)), "Invalid font"},
+        {"short key", PackageWith("a.odttf", font), "Obfuscated font component name too short"},
+        {"bad key", PackageWith(std::string(36, 'g') + ".odttf", font), "Invalid hex digit"},
+    };
+    for (const auto& [what, package, outcome] : cases) EXPECT_EQ(LinksOf(package), outcome) << what;
+}
+
+TEST(LinksStructureFile, NothingOutsideThePackageIsReadOrWritten) {
+    // Sound parts lie in wait at the root of the drive.
+    const std::string fontName = kFontPart.substr(kFontPart.find('/') + 1);
+    const std::pair<std::string, std::string> outside[] = {
+        {"1.fpage", PageMarkup("")},
+        {"1.fdoc", DocumentOf("/" + kPagePart)},
+        {"1.struct", "<OutlineEntry OutlineLevel='1' Description='A' OutlineTarget='a'/>"},
+        {fontName, Obfuscated(BuildFont(TinyFont()))},
+    };
+    for (const auto& [name, data] : outside) ASSERT_TRUE(standin::WriteWholeFile(L"C:\\" + Wide(name), data));
+
+    std::string upwards;
+    for (int level = 0; level < 16; ++level) upwards += "../";
+    for (const std::string& root : {upwards, "/" + upwards, std::string{"C:\\"}, std::string{"\\\\?\\C:\\"}}) {
+        SCOPED_TRACE(root);
+        XpsPackage package{{LinkedText(root + fontName)}};
+        package.SetOutline("", root + "1.struct");
+        package[root + "written"].data = package["a/" + root + "written"].data = "text";
+        EXPECT_EQ(LinksOf(package.Bytes()), kBlankPage);
+        EXPECT_EQ(LinksOf(PackageWith(kDocumentPart, DocumentOf(root + "1.fpage"))), kHeader + "PageSize 0 0 0\n");
+        EXPECT_EQ(LinksOf(PackageWith("FixedDocSeq.fdseq",
+                                      "<FixedDocumentSequence><DocumentReference Source='" + root + "1.fdoc'/>")),
+                  kNoFile);
+    }
+    EXPECT_FALSE(Exists(L"C:\\written"));
+}
+
+TEST(LinksStructureFile, AFileThatCannotBeCreatedGivesTheEmptyPath) {
+    const std::wstring input = WriteTestFile(L"input.xps", XpsPackage{{""}}.Bytes());
+    ASSERT_TRUE(CreateDirectoryW((GetWorkingFolder() + kUid + L".links").c_str(), nullptr));
+    EXPECT_EQ(CreateLinksStructureFile({}, input, kUid, true), L"");
+    EXPECT_THAT(ListFolder(GetWorkingFolder()), ElementsAre(kUid + L".links"));
+}
+
+TEST(LinksStructureFile, AFullDiskGivesTheEmptyPath) {
+    const std::string path = standin::LinuxPath(GetWorkingFolder() + kUid + L".links");
+    ASSERT_EQ(standin::RunTool({"ln", "-s", "/dev/full", path}).exitCode, 0);
+    EXPECT_EQ(CreateLinksStructureFile({}, WriteTestFile(L"input.xps", XpsPackage{{""}}.Bytes()), kUid, true), L"");
+}
+
+}  // namespace
+}  // namespace zav::ornivex::printer::test
