@@ -15,6 +15,7 @@
 #include "office/word/word_converter.h"
 #include "office/word/word_independent_converter.h"
 #include "web/image_converter.h"
+#include "xps/xps_converter.h"
 
 namespace zav::ornivex::printer {
 
@@ -30,6 +31,7 @@ IConverter* CPrintJob::CreateConverter(prnPrintJobType type, [[maybe_unused]] CP
         case prnJobPowerPoint: return NewConverter<CPowerPointConverter>();
         case prnJobPublisher: return NewConverter<CPublisherConverter>();
         case prnJobVisio: return NewConverter<CVisioConverter>();
+        case prnJobXPS: return NewConverter<CXPSConverter>();
         default: return nullptr;
     }
 }
