@@ -97,13 +97,13 @@ void CreateFolders(const std::wstring& base, const std::wstring& path) {
 }
 
 UniqueHandle CreateTarget(const std::wstring& base, const std::wstring& path, DWORD attributes) {
-    const auto create = [&] {
-        return UniqueHandle{CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, attributes, nullptr)};
+    const auto create = [&](DWORD disposition) {
+        return UniqueHandle{CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, disposition, attributes, nullptr)};
     };
-    // Most entries find their folder made by an earlier one.
-    if (UniqueHandle file = create()) return file;
+    // Most entries are new and find their folder made. Some file systems write a replaced file to the disk at once.
+    if (UniqueHandle file = create(CREATE_NEW)) return file;
     CreateFolders(base, path);
-    return create();
+    return create(CREATE_ALWAYS);
 }
 
 }  // namespace

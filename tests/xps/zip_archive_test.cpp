@@ -30,13 +30,14 @@ TEST(ZipArchive, UnpacksEveryFormOfEntry) {
     const std::string otherRecord{"xx\1\0?", 5};
     const std::string modifiedAtSecondOne{"UT\5\0\1\1\0\0\0", 9};
     EXPECT_THAT(Unpack(BuildZip({
+                    {.name = "a/b/stored", .data = "replaced by the next"},
                     {.name = "/a/b/stored", .data = large, .deflated = false},
                     {.name = "C:\\a\\b\\streamed", .data = large, .dataDescriptor = true},
                     {.name = "x/../../caf\xC3\xA9", .localExtraField = otherRecord + modifiedAtSecondOne},
                     {.name = "folder", .host = 3, .attributes = 040755u << 16},
                     {.name = "locked", .host = 3, .attributes = 0100444u << 16},
                 })),
-                testing::AllOf(testing::SizeIs(5), testing::Each(ZipResult::kOk)));
+                testing::AllOf(testing::SizeIs(6), testing::Each(ZipResult::kOk)));
 
     EXPECT_THAT(ListFolder(TestPath(L"out")), ElementsAre(L"a", L"caf\u00E9", L"folder", L"locked"));
     EXPECT_TRUE(ReadWholeFile(TestPath(L"out\\a\\b\\stored")) == large);
