@@ -56,14 +56,27 @@ DWORD ReadFileStart(const std::wstring& path, void* buffer, DWORD size) {
 bool RemoveFile(const std::wstring& path) { return RemoveStubbornly(DeleteFileW, path); }
 
 std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::wstring& path) {
-    const UniqueHandle file{
-        CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr)};
+    const UniqueHandle file{CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                        OPEN_EXISTING, 0, nullptr)};
     LARGE_INTEGER size;
     if (!file || !GetFileSizeEx(file.Get(), &size) || size.HighPart != 0) return std::nullopt;
     std::vector<std::uint8_t> bytes(size.LowPart);
     DWORD read = 0;
     if (!ReadFile(file.Get(), bytes.data(), size.LowPart, &read, nullptr) || read != size.LowPart) return std::nullopt;
     return bytes;
+}
+
+bool WriteFileBytes(const std::wstring& path, std::string_view bytes) {
+    const UniqueHandle file{CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr)};
+    DWORD written = 0;
+    return file && WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+           written == bytes.size();
+}
+
+std::uint64_t FileSize(const std::wstring& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return 0;
+    return std::uint64_t{data.nFileSizeHigh} << 32 | data.nFileSizeLow;
 }
 
 bool DeleteFolder(const std::wstring& path, bool recursive) noexcept {
@@ -93,6 +106,12 @@ std::wstring AbsolutePath(const std::wstring& path) {
     std::wstring full(GetFullPathNameW(path.c_str(), 0, nullptr, nullptr), L'\0');
     const DWORD length = GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
     return length > 0 && length < full.size() ? full.substr(0, length) : path;
+}
+
+std::wstring GetShortPath(const std::wstring& path) {
+    wchar_t shortPath[MAX_PATH];
+    const DWORD length = GetShortPathNameW(path.c_str(), shortPath, MAX_PATH);
+    return length > 0 && length < MAX_PATH ? shortPath : path;
 }
 
 std::wstring GetModulePath(HMODULE module) {

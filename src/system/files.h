@@ -21,6 +21,10 @@ bool RemoveFile(const std::wstring& path);
 
 /// The whole of a file; none when it cannot be read.
 std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::wstring& path);
+/// Creates a file, or replaces what it holds.
+bool WriteFileBytes(const std::wstring& path, std::string_view bytes);
+/// 0 when there is no such file.
+std::uint64_t FileSize(const std::wstring& path);
 
 /// Removes an empty folder or, with `recursive`, a folder and all in it. Links are removed and never followed; a
 /// drive's root is refused.
@@ -37,6 +41,8 @@ std::wstring LowerCaseExtension(std::wstring_view path);
 std::wstring WithBackslash(std::wstring folder);
 /// `path` resolved against the current folder.
 std::wstring AbsolutePath(const std::wstring& path);
+/// The short form of the path of an existing file or folder; `path` itself when it has none.
+std::wstring GetShortPath(const std::wstring& path);
 /// The file of a loaded module; that of the executable for null.
 std::wstring GetModulePath(HMODULE module);
 

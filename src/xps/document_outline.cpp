@@ -1,6 +1,6 @@
 #include "xps/document_outline.h"
 
-#include "xps/numbers.h"
+#include "core/numbers.h"
 #include "xps/xml_part_reader.h"
 
 namespace zav::ornivex::printer {

@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "core/errors.h"
+#include "core/numbers.h"
 #include "core/table.h"
 #include "xps/font_cache.h"
-#include "xps/numbers.h"
 #include "xps/xml_part_reader.h"
 
 namespace zav::ornivex::printer {

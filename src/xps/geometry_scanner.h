@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "xps/numbers.h"
+#include "core/numbers.h"
 
 namespace zav::ornivex::printer {
 

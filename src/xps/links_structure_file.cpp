@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "core/numbers.h"
 #include "core/text.h"
 #include "system/files.h"
 #include "system/folders.h"
@@ -16,7 +17,6 @@
 #include "xps/font_cache.h"
 #include "xps/font_obfuscation.h"
 #include "xps/font_record.h"
-#include "xps/numbers.h"
 #include "xps/part_names.h"
 #include "xps/record_file.h"
 #include "xps/zip_archive.h"

@@ -1,4 +1,4 @@
-#include "xps/numbers.h"
+#include "core/numbers.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace zav::ornivex::printer {
+namespace zav::ornivex {
 namespace {
 
 /// The run of `characters` after the leading blanks and a plus sign, as narrow text.
@@ -17,6 +17,12 @@ std::string LeadingRun(std::wstring_view text, std::wstring_view characters) {
     for (const wchar_t character : text.substr(0, text.find_first_not_of(characters)))
         run += static_cast<char>(character);
     return run;
+}
+
+std::wstring Format(double value, std::chars_format format, int precision) {
+    constexpr int kMostWholeDigits = std::numeric_limits<double>::max_exponent10 + 1;
+    std::string text(sizeof "-." + kMostWholeDigits + precision, '\0');
+    return {text.data(), std::to_chars(text.data(), text.data() + text.size(), value, format, precision).ptr};
 }
 
 }  // namespace
@@ -42,4 +48,8 @@ std::int32_t LeadingInteger(std::wstring_view text) {
     return std::max(value, -kLimit);
 }
 
-}  // namespace zav::ornivex::printer
+std::wstring NumberText(double value) { return Format(value, std::chars_format::general, 6); }
+
+std::wstring FixedNumberText(double value, int decimals) { return Format(value, std::chars_format::fixed, decimals); }
+
+}  // namespace zav::ornivex
