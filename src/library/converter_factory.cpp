@@ -14,13 +14,18 @@
 #include "office/visio/visio_converter.h"
 #include "office/word/word_converter.h"
 #include "office/word/word_independent_converter.h"
+#include "web/browser/ie_converter.h"
+#include "web/browser/ie_extended_converter.h"
+#include "web/help/chm_converter.h"
+#include "web/html/html_converter.h"
 #include "web/image_converter.h"
+#include "web/office_suite/open_office_converter.h"
 #include "xps/xps_converter.h"
 
 namespace zav::ornivex::printer {
 
-IConverter* CPrintJob::CreateConverter(prnPrintJobType type, [[maybe_unused]] CPDFSetting* setting,
-                                       [[maybe_unused]] const std::wstring& digitalIdPassword) {
+IConverter* CPrintJob::CreateConverter(prnPrintJobType type, CPDFSetting* setting,
+                                       const std::wstring& digitalIdPassword) {
     switch (type) {
         case prnJobGeneric: return NewConverter<CGenericConverter>();
         case prnJobImage: return NewConverter<CImageConverter>();
@@ -32,13 +37,21 @@ IConverter* CPrintJob::CreateConverter(prnPrintJobType type, [[maybe_unused]] CP
         case prnJobPublisher: return NewConverter<CPublisherConverter>();
         case prnJobVisio: return NewConverter<CVisioConverter>();
         case prnJobXPS: return NewConverter<CXPSConverter>();
+        case prnJobIE: return NewConverter<CIEConverter>();
+        case prnJobIEExtended: return NewConverter<CIEExtendedConverter>(setting);
+        case prnJobHTML: return NewConverter<CHTMLConverter>(setting, digitalIdPassword);
+        case prnJobOpenOffice: return NewConverter<COpenOfficeConverter>(setting, digitalIdPassword);
+        case prnJobCHM: return NewConverter<CCHMConverter>(std::make_unique<CIEConverter>());
         default: return nullptr;
     }
 }
 
 IConverter* CPrintJob::GetNewConverter(const wchar_t* input) {
     CPDFSetting* setting = GetSetting();
-    return CreateConverter(GetCurrentPrintJobType(input), setting, GetDigitalIDPassword());
+    const prnPrintJobType type = GetCurrentPrintJobType(input);
+    if (type == prnJobCHM && GetWebBrowserPreference() == prnBrowserIEExtended)
+        return NewConverter<CCHMConverter>(std::make_unique<CIEExtendedConverter>(setting));
+    return CreateConverter(type, setting, GetDigitalIDPassword());
 }
 
 IConverter* CWordPrintJobEx::GetNewConverter(const wchar_t*) { return nullptr; }

@@ -16,10 +16,10 @@ Script StartHost() {
     return script;
 }
 
-int PrintFile(const std::wstring& path, const std::wstring& printer, Renderer renderer) {
+int PrintFile(const std::wstring& path, const std::wstring& printer, Renderer renderer, PageSize size) {
     const Script script = Script::FromDocument(path).value_or(Script::ForHost(ProgramName()));
     script.Reach("open");
-    std::optional<Pages> pages = Render(path, renderer);
+    std::optional<Pages> pages = Render(path, renderer, size);
     if (!pages) return kExitCannotOpenInput;
     return Print({printer, PathFindFileNameW(path.c_str()), std::move(*pages), script}) == 0 ? 0 : kExitConversionError;
 }

@@ -17,6 +17,6 @@ Script StartHost();
 /// Renders the file and prints it under its file name; to the default printer when `printer` is empty. Reaches "open",
 /// then the printer's points, in the document's script or, for a real document, in this program's host script.
 /// Returns the exit code for the helper.
-int PrintFile(const std::wstring& path, const std::wstring& printer, Renderer renderer);
+int PrintFile(const std::wstring& path, const std::wstring& printer, Renderer renderer, PageSize size = {});
 
 }  // namespace standin

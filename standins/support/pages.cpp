@@ -46,10 +46,10 @@ std::string AssemblePdf(const std::vector<std::string>& objects) {
            "\n%%EOF\n";
 }
 
-std::optional<std::string> RenderWithMuPdf(const std::wstring& path) {
+std::optional<std::string> RenderWithMuPdf(const std::wstring& path, PageSize size) {
     const ScratchFile pdf{L".pdf"};
-    const ToolResult result =
-        RunTool({"mutool", "convert", "-O", "compress", "-o", LinuxPath(pdf.Path()), LinuxPath(path)});
+    const ToolResult result = RunTool({"mutool", "convert", "-O", "compress", "-W", std::to_string(size.width), "-H",
+                                       std::to_string(size.height), "-o", LinuxPath(pdf.Path()), LinuxPath(path)});
     return result.exitCode == 0 ? ReadWholeFile(pdf.Path()) : std::nullopt;
 }
 
@@ -100,12 +100,13 @@ Pages ScriptPages(const Script& script) {
     return TextPages(texts);
 }
 
-std::optional<Pages> Render(const std::wstring& path, Renderer renderer) {
+std::optional<Pages> Render(const std::wstring& path, Renderer renderer, PageSize size) {
     if (const std::optional<Script> script = Script::FromDocument(path)) {
         if (script->Has("unreadable")) return std::nullopt;
         return ScriptPages(*script);
     }
-    std::optional<std::string> pdf = renderer == Renderer::kMuPdf ? RenderWithMuPdf(path) : RenderWithLibreOffice(path);
+    std::optional<std::string> pdf =
+        renderer == Renderer::kMuPdf ? RenderWithMuPdf(path, size) : RenderWithLibreOffice(path);
     const int count = pdf ? std::stoi(RunQpdf(*pdf, {"--show-npages"}).value_or("0")) : 0;
     if (count == 0) return std::nullopt;
     return Pages{std::move(*pdf), count};

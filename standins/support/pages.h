@@ -26,8 +26,14 @@ enum class Renderer {
     kLibreOffice,  ///< office formats, text
 };
 
+/// In points. It holds for a web page, which has no size of its own.
+struct PageSize {
+    double width = 595;
+    double height = 842;
+};
+
 /// The pages of a real document or a test document. None when it cannot be rendered, or its script says `unreadable`.
-std::optional<Pages> Render(const std::wstring& path, Renderer renderer);
+std::optional<Pages> Render(const std::wstring& path, Renderer renderer, PageSize size = {});
 
 /// The pages `first` to `last`, counted from 1. A bound below 1 is open; none when no page is left.
 std::optional<Pages> SelectPages(const Pages& pages, int first, int last);

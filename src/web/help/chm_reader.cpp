@@ -1,0 +1,128 @@
+#include "web/help/chm_reader.h"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+
+namespace zav::ornivex::printer {
+namespace {
+
+constexpr std::string_view kSystemFileName = "/#SYSTEM";
+
+constexpr std::uint64_t kDirectoryLocationOffset = 72;
+constexpr std::uint16_t kFirstVersionWithContentOffset = 3;
+
+constexpr std::uint64_t kChunkSizeOffset = 16;
+constexpr std::uint64_t kListingRangeOffset = 32;
+constexpr std::uint64_t kDirectoryHeaderSize = 84;
+constexpr std::uint64_t kChunkHeaderSize = 20;
+
+constexpr std::uint32_t kUncompressedSection = 0;
+constexpr std::uint16_t kDefaultTopicCode = 2;
+
+// The file's 32-bit numbers are kept in 64 bits, where no sum or product of two overflows.
+struct Extent {
+    std::uint64_t offset;
+    std::uint64_t length;
+};
+
+struct Sections {
+    ByteReader directory;  // Each reaches to the end of the file.
+    ByteReader content;
+};
+
+std::string_view UpToZero(Bytes bytes) {
+    const std::string_view text{reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+    return text.substr(0, text.find('\0'));
+}
+
+ByteReader RestFrom(ByteReader reader, std::uint64_t offset) {
+    reader.Seek(offset);
+    return reader.Slice(offset, reader.Remaining());
+}
+
+void RequireSignature(ByteReader& reader, std::string_view signature) {
+    reader.Require(UpToZero(reader.Take(signature.size())) == signature);
+}
+
+std::uint64_t ReadFilePosition(ByteReader& reader) {
+    const auto value = reader.LittleEndian<std::uint64_t>();
+    reader.Require(value <= UINT32_MAX);
+    return value;
+}
+
+// Seven bits a byte, the highest first; the top bit says that another byte follows.
+std::uint32_t ReadEncInt(ByteReader& reader) {
+    for (std::uint32_t value = 0;;) {
+        const auto byte = reader.LittleEndian<std::uint8_t>();
+        value = value << 7 | (byte & 0x7F);
+        if (byte < 0x80) return value;
+    }
+}
+
+Sections ReadFileHeader(ByteReader file) {
+    RequireSignature(file, "ITSF");
+    const auto version = file.LittleEndian<std::uint16_t>();
+    file.Seek(kDirectoryLocationOffset);
+    const Extent directory{ReadFilePosition(file), ReadFilePosition(file)};
+    const std::uint64_t directoryEnd = directory.offset + directory.length;
+    const std::uint64_t content = version >= kFirstVersionWithContentOffset ? ReadFilePosition(file) : directoryEnd;
+    file.Require(directory.length >= kDirectoryHeaderSize && directoryEnd < file.Size());
+    return {RestFrom(file, directory.offset), RestFrom(file, content)};
+}
+
+bool IsSystemFileName(Bytes name) {
+    return UpToZero(name.first(std::min(name.size(), kSystemFileName.size() + 1))) == kSystemFileName;
+}
+
+std::optional<Extent> FindSystemFileInChunk(ByteReader chunk, std::uint64_t chunkSize) {
+    chunk.Require(chunkSize >= kChunkHeaderSize && chunkSize <= chunk.Size());
+    RequireSignature(chunk, "PMGL");
+    const auto freeSpace = chunk.LittleEndian<std::uint32_t>();
+    chunk.Require(freeSpace <= chunkSize);
+    chunk.Seek(kChunkHeaderSize);
+
+    while (chunk.Position() < chunkSize - freeSpace) {
+        const Bytes name = chunk.Take(ReadEncInt(chunk));
+        const std::uint32_t section = ReadEncInt(chunk);
+        const Extent entry{ReadEncInt(chunk), ReadEncInt(chunk)};
+        if (IsSystemFileName(name) && section == kUncompressedSection && entry.length != 0) return entry;
+    }
+    return std::nullopt;
+}
+
+std::optional<Extent> FindSystemFile(ByteReader directory) {
+    RequireSignature(directory, "ITSP");
+    directory.Seek(kChunkSizeOffset);
+    const std::uint64_t chunkSize = directory.LittleEndian<std::uint32_t>();
+    directory.Seek(kListingRangeOffset);
+    const std::uint64_t first = directory.LittleEndian<std::uint32_t>();
+    const std::uint64_t last = directory.LittleEndian<std::uint32_t>();
+
+    const ByteReader chunks = RestFrom(directory, kDirectoryHeaderSize);
+    for (std::uint64_t number = first; number <= last; ++number) {
+        if (const auto entry = FindSystemFileInChunk(RestFrom(chunks, number * chunkSize), chunkSize)) return entry;
+    }
+    return std::nullopt;
+}
+
+std::string ReadDefaultTopicRecord(ByteReader system) {
+    system.Skip(sizeof(std::uint32_t));  // The version.
+    std::string topic;
+    while (system.Remaining() > 0) {
+        const auto code = system.LittleEndian<std::uint16_t>();
+        const Bytes data = system.Take(system.LittleEndian<std::uint16_t>());
+        if (code == kDefaultTopicCode) topic = UpToZero(data);
+    }
+    return topic;
+}
+
+}  // namespace
+
+std::string ReadChmDefaultTopic(Bytes file) {
+    const Sections sections = ReadFileHeader({file, ""});
+    const std::optional<Extent> system = FindSystemFile(sections.directory);
+    return system ? ReadDefaultTopicRecord(sections.content.Slice(system->offset, system->length)) : "";
+}
+
+}  // namespace zav::ornivex::printer

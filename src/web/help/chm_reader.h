@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "core/byte_reader.h"
+
+namespace zav::ornivex::printer {
+
+/// The default topic that a compiled help file names in its internal file "/#SYSTEM"; empty when it names none.
+/// Throws std::runtime_error, without a message, when the file is damaged.
+std::string ReadChmDefaultTopic(Bytes file);
+
+}  // namespace zav::ornivex::printer

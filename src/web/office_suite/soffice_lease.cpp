@@ -1,0 +1,29 @@
+#include "web/office_suite/soffice_lease.h"
+
+#include "core/errors.h"
+#include "core/guid.h"
+#include "web/office_suite/soffice.h"
+
+namespace zav::ornivex::printer {
+
+SofficeLease::~SofficeLease() {
+    if (m_private) {
+        m_program.Stop(m_private.Id());
+    } else if (m_process.id != 0) {
+        Attempt([this] { COpenOfficeProcessPool::GetProcessPool().Release(m_process.id); });
+    }
+}
+
+bool SofficeLease::Acquire(bool pooled) noexcept {
+    if (pooled) return Attempt([this] { m_process = COpenOfficeProcessPool::GetProcessPool().Acquire(); });
+
+    return ValueOr(false, [this] {
+        m_process.pipeName = MakeOpenOfficePipeName(core::CGUID{}.GetValue());
+        if (!m_private.Launch(SofficeCommandLine(m_program, m_process.pipeName))) return false;
+        m_process.id = m_private.Id();
+        m_private.Resume();
+        return true;
+    });
+}
+
+}  // namespace zav::ornivex::printer
