@@ -55,7 +55,7 @@ void WordDocument::Take(const Script::Directive& directive) {
         fields.push_back({Append(given.at(1)), given[0], keyword == "updated-field"});
     if (keyword == "bookmark") bookmarks.push_back({{here, here}, given.at(0)});
     if (keyword == "shape") inlineShapes.push_back(Append("\1"));
-    if (keyword == "table") tables.push_back(Append(given.at(0)));
+    if (keyword == "table") tables.push_back(Append(given.at(0) + '\a'));
     if (keyword == "frame") frames.push_back(Append(given.at(0)));
     if (keyword == "page") pageStarts.push_back(here);
     if (keyword == "section") BeginSection(given);

@@ -9,6 +9,7 @@ namespace {
 constexpr int kTrue = -1;
 constexpr int kUndefined = 9999999;
 constexpr int kHeadingLevels = 9;
+constexpr wchar_t kCellEnd = L'\a';
 
 extern const Kind kRange;
 
@@ -325,7 +326,12 @@ Objects Characters(Range& range) {
 
 std::wstring TextOf(Range& range) {
     if (const auto* field = dynamic_cast<FieldCode*>(&range)) return field->code;
-    return range.Story().substr(range.span.start, range.span.end - range.span.start);
+    std::wstring text;
+    for (const wchar_t c : range.Story().substr(range.span.start, range.span.end - range.span.start)) {
+        if (c == kCellEnd) text += L'\r';
+        text += c;
+    }
+    return text;
 }
 
 int Information(Range& range, const Value& type) {
