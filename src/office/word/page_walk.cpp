@@ -55,6 +55,8 @@ bool PageHasExcludedText(const AutomationObject& range) {
         .AsBool();
 }
 
+std::wstring GetRangeStyleName(const AutomationObject& range) { return range.Get(L"Style").Get(L"NameLocal").AsText(); }
+
 std::wstring AsListField(std::wstring_view listNumber) {
     if (listNumber.empty()) return {};
     std::wstring field = L"[";
@@ -119,7 +121,7 @@ private:
 
     std::wstring HeadingNumberOf(const AutomationObject& word) const {
         if (m_headings.empty()) return {};
-        const auto heading = m_headings.find(word.Get(L"Style").Get(L"NameLocal").AsText());
+        const auto heading = m_headings.find(GetRangeStyleName(word));
         if (heading == m_headings.end() || heading->second == 0) return {};
         return word.Get(L"ListFormat").Get(L"ListString").AsText();
     }

@@ -75,6 +75,10 @@ void WriteBookmarkRecords(const AutomationObject& document, StructureRecords& re
     }
 }
 
+long GetWordPageCount(const AutomationObject& document) {
+    return InformationOf(document.Get(L"Content"), RangeInformation::kPageCount);
+}
+
 void WriteSpanRecords(const AutomationObject& collection, std::string_view kind, StructureRecords& records) {
     for (const AutomationObject& item : collection.Items()) {
         const auto [start, end] = SpanOf(item.Get(L"Range"));
@@ -99,7 +103,7 @@ StructureFileStatus WriteWordStructureFile(const AutomationObject& document, con
         WriteBookmarkRecords(document, records);
         WriteSpanRecords(document.Get(L"InlineShapes"), "InlineShape", records);
     }
-    const long pages = InformationOf(document.Get(L"Content"), RangeInformation::kPageCount);
+    const long pages = GetWordPageCount(document);
     WritePageRecords(document, records, pages,
                      withBookmarks ? BuildHeadingStyleMap(document, bookmarkDepth) : HeadingStyleMap{});
     WriteSpanRecords(document.Get(L"Tables"), "Table", records);

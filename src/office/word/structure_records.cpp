@@ -10,15 +10,17 @@ namespace {
 constexpr int wdGoToPage = 1;
 constexpr int wdGoToAbsolute = 1;
 
-}  // namespace
-
-void StructureRecords::AddField(std::wstring_view text) {
+std::string NarrowText(std::wstring_view text) {
     std::string narrow = WideToMultiByteString(CP_ACP, text);
     // With a line break, a document could write records of its own.
     std::ranges::replace_if(
         narrow, [](char c) { return c == '\r' || c == '\n'; }, ' ');
-    Append(narrow);
+    return narrow;
 }
+
+}  // namespace
+
+void StructureRecords::AddField(std::wstring_view text) { Append(NarrowText(text)); }
 
 TextSpan SpanOf(const AutomationObject& range) { return {range.Get(L"Start").AsLong(), range.Get(L"End").AsLong()}; }
 

@@ -45,7 +45,7 @@ private:
         if (!LayOut(result)) return;
 
         if (m_option.LinkFlags != 0 && m_monitor.IsWatching()) {
-            if (!ExtractLinks(result)) return;
+            if (!ExtractWordLinks(result)) return;
             // The extraction has changed the document and its view.
             m_word.DiscardDocument();
             if (!Open(result) || !LayOut(result)) return;
@@ -73,7 +73,7 @@ private:
         return m_word.ApplyPageSetup();
     }
 
-    bool ExtractLinks(prnConversionResult& result) {
+    bool ExtractWordLinks(prnConversionResult& result) {
         result = prnConversionCannotCreateTempData;
         m_structureFile.Reset(CreateTempFile(L"ZAM"));
         if (m_structureFile.Path().empty()) return false;
