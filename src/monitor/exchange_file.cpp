@@ -80,7 +80,8 @@ bool ReadJobRecord(DWORD jobNumber, _t_BCastOption& record) {
 
 bool WriteJobRecord(DWORD jobNumber, const _t_BCastOption& record) {
     std::wstring path;
-    return jobNumber != 0 && GetExchangeFilePath(jobNumber, path) && WriteExchangeFile(record, path);
+    return jobNumber != 0 && GetExchangeFilePath(jobNumber, path) && FileExists(path) &&
+           WriteExchangeFile(record, path);
 }
 
 }  // namespace zav::ornivex::printer

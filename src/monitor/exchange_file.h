@@ -18,7 +18,8 @@ bool ReadExchangeFile(_t_BCastOption& record, const std::wstring& path);
 /// False too when `record.size` is not the record's size.
 bool WriteExchangeFile(const _t_BCastOption& record, const std::wstring& path);
 
-/// The same for the file of an announced job. 0 is no job's number.
+/// The same for the file of an announced job. 0 is no job's number. A receiver that is late does not bring back
+/// the file of a job that has ended.
 bool ReadJobRecord(DWORD jobNumber, _t_BCastOption& record);
 bool WriteJobRecord(DWORD jobNumber, const _t_BCastOption& record);
 

@@ -261,7 +261,9 @@ std::unique_ptr<_t_BCastOption> CPrintMonitorBase::ReadOwnRecord(DWORD jobId) co
     auto record = std::make_unique<_t_BCastOption>();
     if (!ReadJobRecord(jobId, *record) || !*record->outputFileName) return nullptr;
     const DWORD host = m_processId;
-    const bool own = (host != 0 && host == record->processId) || m_acceptAnyJob ||
+    // A job that no process prints is another conversion's, which only announces it and makes the PDF itself.
+    const bool printed = record->processId != 0;
+    const bool own = (printed && (host == record->processId || m_acceptAnyJob)) ||
                      Contains(record->documentName, m_jobUid.GetText());
     return own ? std::move(record) : nullptr;
 }

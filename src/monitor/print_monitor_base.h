@@ -48,7 +48,7 @@ public:
     prnPrinterResult GetPrinterResult() const { return m_printerResult; }
 
     void SetListener(IPrinterEventListener* listener) { m_listener = listener; }
-    /// Takes whichever job comes first. Start switches this off.
+    /// Takes whichever printed job comes first. Start switches this off.
     void SetAcceptAnyJob(bool accept) { m_acceptAnyJob = accept; }
     /// Marks the conversion: a print job with this text in its name is the monitor's own.
     const core::CUID& GetJobUID() const { return m_jobUid; }

@@ -47,6 +47,7 @@ TEST_F(PrintMonitor, TakesOnlyItsOwnJob) {
         {NewJob(kHostId), false, true},
         {NewJob(1, marked), false, true},
         {NewJob(1), true, true},
+        {NewJob(0), true, false},
         {NewJob(1, L"@ZAV@0000000000000000"), false, false},
         {NewJob(kHostId, marked, L""), true, false},
         {0xABCD, true, false},
