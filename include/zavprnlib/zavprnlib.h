@@ -24,6 +24,7 @@
 #include "print_job.h"
 #include "print_job_info.h"
 #include "printer.h"
+#include "printer_monitor.h"
 #include "printer_setting.h"
 #include "printer_util.h"
 #include "private_devmode.h"

@@ -5,19 +5,13 @@
 #include "core/guid.h"
 #include "core/text.h"
 #include "framework/job_type.h"
+#include "monitor/print_events.h"
 #include "monitor/print_monitor_base.h"
 #include "system/folders.h"
 #include "system/temp_files.h"
 
 namespace zav::ornivex::printer {
 namespace {
-
-// Whatever a client's listener throws counts as letting the job go on.
-template <class Event, class... Arguments>
-prnMonitorResponse Ask(IPrinterEventListener* listener, Event event, Arguments... arguments) {
-    if (!listener) return prnMonitorContinue;
-    return ValueOr(prnMonitorContinue, [&] { return (listener->*event)(arguments...); });
-}
 
 template <class MakeName>
 bool FillWithName(wchar_t* buffer, unsigned long size, MakeName makeName) {

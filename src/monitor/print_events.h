@@ -8,6 +8,8 @@
 
 #include <optional>
 
+#include "core/errors.h"
+
 namespace zav::ornivex::printer {
 
 /// Each is a registered window message whose wParam is the job's number. The lParam of kPageStart is the page, that of
@@ -24,6 +26,13 @@ std::optional<PrintEvent> PrintEventOf(UINT message);
 inline constexpr LRESULT kAnswerContinue = 0;
 inline constexpr LRESULT kAnswerCancel = 0x30;
 inline constexpr LRESULT kAnswerAbort = 0x130;
+
+/// Passes an event to a client's listener, if there is one. Whatever it throws counts as letting the job go on.
+template <class Handler, class... Arguments>
+prnMonitorResponse Ask(IPrinterEventListener* listener, Handler handler, Arguments... arguments) {
+    if (!listener) return prnMonitorContinue;
+    return ValueOr(prnMonitorContinue, [&] { return (listener->*handler)(arguments...); });
+}
 
 /// A listener's response as the printer side takes it.
 LRESULT AnswerOf(prnMonitorResponse response);

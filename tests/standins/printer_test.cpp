@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <shellapi.h>
-#include <shlobj.h>
 
 #include <future>
 
@@ -20,12 +19,6 @@ using namespace testing;
 using standin::Block;
 using standin::Script;
 namespace job_record = standin::job_record;
-
-std::wstring ExchangeFolder() {
-    wchar_t profile[MAX_PATH]{};
-    SHGetFolderPathW(nullptr, CSIDL_PROFILE, nullptr, 0, profile);
-    return profile + std::wstring{L"\\AppData\\LocalLow\\Zavitek\\Quillharbor7\\"};
-}
 
 /// A window that claims every job for `output`.
 class BareReceiver {

@@ -29,6 +29,12 @@ void ScriptHost(std::string_view fileName, std::string_view script) {
     EXPECT_TRUE(standin::WriteWholeFile(standin::Script::HostScriptPath(fileName), script));
 }
 
+std::wstring ExchangeFolder() {
+    wchar_t profile[MAX_PATH]{};
+    SHGetFolderPathW(nullptr, CSIDL_PROFILE, nullptr, 0, profile);
+    return profile + std::wstring{L"\\AppData\\LocalLow\\Zavitek\\Quillharbor7\\"};
+}
+
 bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 std::vector<std::wstring> ListFolder(const std::wstring& folder) {

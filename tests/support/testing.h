@@ -34,6 +34,9 @@ std::wstring WriteDocument(std::wstring_view name, std::string_view script = {})
 /// Leaves a script for every process of a stand-in.
 void ScriptHost(std::string_view fileName, std::string_view script);
 
+/// Where the exchange files of the user's print jobs lie.
+std::wstring ExchangeFolder();
+
 bool Exists(const std::wstring& path);
 /// The names in a folder, sorted.
 std::vector<std::wstring> ListFolder(const std::wstring& folder);

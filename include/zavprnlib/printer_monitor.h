@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+
+#include "listeners.h"
+#include "product_info.h"
+
+namespace zav::ornivex::printer {
+
+/// Shows a listener every job that reaches the PDF printer, whichever program prints it.
+///
+/// The listener may refuse any job, and may change one that is not a conversion's own. It is called on two threads of
+/// the library, possibly at once. A job that vanishes without announcing its end is reported as ended, with
+/// prnPrinterNoInformation. At most ten monitors see a job, and only the first monitor on the machine sees those that
+/// are printed on another desktop.
+class ZAVPRN_API CPrinterMonitor : public IDispatchEventListener, public IJobEventListener {
+public:
+    explicit CPrinterMonitor(const ZAVPRODUCTINFO* productInfo);
+    /// A copy has the source's listener and texts, and is not running.
+    CPrinterMonitor(const CPrinterMonitor& other);
+    CPrinterMonitor& operator=(const CPrinterMonitor& other);
+    ~CPrinterMonitor() override;
+
+    /// The listener is not owned, and must live until End has returned; null removes it.
+    void SetEventListener(IPrinterEventListener* listener);
+    /// Given to each job that may be changed, unless it is empty; cut to 511 characters.
+    void SetBannerMessage(const wchar_t* message);
+    const wchar_t* GetBannerMessage() const;
+    /// Given to each job that may be changed; cut to 32 characters.
+    void SetSignatureDigitalIDPassword(const wchar_t* password);
+
+    /// Starts watching, unless the monitor is running. Throws CPrintException with prnOutOfMemory.
+    void Begin();
+    /// Stops watching, and waits for calls of the listener to return. So the listener itself must not call it.
+    void End();
+
+    /// Without a window, `message` is an event's code on the printer-event pipe.
+    LRESULT OnEvent(HWND window, UINT message, WPARAM jobNumber, LPARAM value) override;
+    void OnJobEnded(DWORD jobNumber, DWORD spoolerJobId, DWORD processId) override;
+
+private:
+    // Everything that a copy of the monitor takes over.
+    struct Settings {
+        ZAVPRODUCTINFO productInfo;
+        IPrinterEventListener* listener = nullptr;
+        wchar_t digitalIdPassword[33]{};
+        wchar_t bannerMessage[512]{};
+    };
+    struct Threads;
+
+    Settings _GetSettings() const;
+    LRESULT _ProcessInitAndUpdateEvent(HWND window, DWORD jobNumber, bool isInit, const Settings& settings);
+    template <class Step>
+    void _IfRunning(Step step);
+
+    mutable std::mutex m_lock;  // Never held across a wait or a call of the listener.
+    Settings m_settings;
+    std::shared_ptr<Threads> m_threads;  // Null unless running.
+};
+
+}  // namespace zav::ornivex::printer

@@ -1,0 +1,162 @@
+#include <list>
+
+#include "printer/printer_side.h"
+#include "printer/receivers.h"
+#include "support/jobs.h"
+#include "support/pdf.h"
+#include "support/role_process.h"
+
+namespace zav::ornivex::printer::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+
+const std::vector<std::string> kWholeJob{"init", "update", "start", "page 1", "page 2", "end 0"};
+
+// Prints as a program that knows nothing of the library, and exits with the job's end code.
+TEST_ROLE(ForeignProgram) {
+    const standin::Script script = *standin::Script::FromDocument(arguments[0]);
+    return standin::Print({kPdfPrinter, L"letter", standin::ScriptPages(script), script});
+}
+
+int PrintForeignJob(const std::string& script) {
+    ClearJournal("printer");
+    return RoleProcess{L"ForeignProgram", {WriteDocument(L"letter", "pages 2\nupdate\n" + script)}}.Wait();
+}
+
+// A running monitor that sends the jobs it may change to `output`.
+struct Watcher {
+    Watcher() {
+        log.respond = [this](const std::string&, CPrintJobInfo* info) {
+            if (info) info->SetOutputFileName(output.c_str());
+            return prnMonitorContinue;
+        };
+        monitor.SetEventListener(&log);
+        monitor.Begin();
+    }
+
+    std::wstring output = TestPath(L"redirected.pdf");
+    EventLog log;
+    CPrinterMonitor monitor{Product()};
+};
+
+TEST_ROLE(Watching) {
+    Watcher watcher;
+    standin::Record("watcher", "ready");
+    WaitUntil([&] { return watcher.log.Events().size() == kWholeJob.size(); });
+    watcher.monitor.End();
+    return watcher.log.Events() == kWholeJob ? 0 : 1;
+}
+
+TEST(PrinterMonitor, InTwoProcessesBothSeeTheJobOfAThird) {
+    const RoleProcess other{L"Watching"};
+    ASSERT_TRUE(WaitForJournal("watcher", "ready"));
+    const Watcher watcher;
+
+    EXPECT_EQ(PrintForeignJob(""), 0);
+    EXPECT_THAT(watcher.log.Events(), ElementsAreArray(kWholeJob));
+    EXPECT_EQ(other.Wait(), 0);
+}
+
+TEST(PrinterMonitor, ChangesAForeignJobByWindowAndOverThePipe) {
+    for (const char* script : {"", "other-desktop\nother-account"}) {
+        SCOPED_TRACE(script);
+        Watcher watcher;
+        watcher.monitor.SetBannerMessage(L"Draft");
+        watcher.monitor.SetSignatureDigitalIDPassword(std::wstring(40, L'p').c_str());
+
+        EXPECT_EQ(PrintForeignJob(script), 0);
+        EXPECT_THAT(watcher.log.Events(), ElementsAreArray(kWholeJob));
+        EXPECT_THAT(PdfPageTexts(watcher.output), ElementsAre("Test page 1", "Test page 2"));
+        EXPECT_THAT(JournalEntries("printer", "banner "), ElementsAre("Draft"));
+        EXPECT_THAT(JournalEntries("printer", "digital-id-password "), ElementsAre(std::string(32, 'p')));
+        DeleteFileW(watcher.output.c_str());
+    }
+}
+
+TEST(PrinterMonitor, SeesButDoesNotChangeAConversionsOwnJob) {
+    Watcher watcher;
+    watcher.monitor.SetBannerMessage(L"Draft");
+    CImagePrintJob job{Product()};
+
+    EXPECT_EQ(Convert(job, WriteDocument(L"in.png", "pages 2\nupdate")), kConverted);
+    EXPECT_TRUE(WaitForJournal("printer", "output " + Utf8(OutputPath())));
+    EXPECT_TRUE(WaitUntil([&] { return watcher.log.Events() == kWholeJob; }));
+    EXPECT_FALSE(Exists(watcher.output));
+    EXPECT_THAT(JournalEntries("printer", "banner "), IsEmpty());
+}
+
+TEST(PrinterMonitor, PassesItsListenersRefusalOn) {
+    const struct {
+        const char* event;
+        prnMonitorResponse response;
+        const char *script, *answer, *flags;
+    } cases[] = {
+        {"init", prnMonitorCancel, "", "answer PrintInit 48", "flags 2"},
+        {"update", prnMonitorAbort, "other-desktop", "answer PrintUpdate 304", "flags 6"},
+        {"page 2", prnMonitorAbort, "", "answer PageStart 304", "flags 0"},
+    };
+    for (const auto& row : cases) {
+        Watcher watcher;
+        watcher.log.respond = [&](const std::string& event, CPrintJobInfo*) {
+            if (event != row.event) throw std::runtime_error{"This lets the job go on"};
+            return row.response;
+        };
+        EXPECT_EQ(PrintForeignJob(row.script), -3);
+        EXPECT_THAT(ReadJournal("printer"), testing::IsSupersetOf({row.answer, row.flags}));
+        EXPECT_EQ(watcher.log.Events().back(), "end -2");
+    }
+}
+
+TEST(PrinterMonitor, ReportsTheEndOfAJobWhoseProcessDiesAndOfNoOther) {
+    const Watcher watcher;
+    PrintForeignJob("");
+    PrintForeignJob("crash after-start");
+
+    std::vector<std::string> expected = kWholeJob;
+    expected.insert(expected.end(), {"init", "update", "start", "end -1"});
+    EXPECT_TRUE(WaitUntil([&] { return watcher.log.Events().size() >= expected.size(); }));
+    EXPECT_THAT(watcher.log.Events(), ElementsAreArray(expected));
+}
+
+TEST(PrinterMonitor, TheEleventhIsNotToldOfAJob) {
+    const std::list<Watcher> watchers(11);
+    EXPECT_EQ(PrintForeignJob(""), 0);
+    std::vector<std::size_t> counts;
+    for (const Watcher& watcher : watchers) counts.push_back(watcher.log.Events().size());
+    EXPECT_EQ(std::ranges::count(counts, kWholeJob.size()), 10);
+    EXPECT_EQ(std::ranges::count(counts, 0u), 1);
+}
+
+TEST(PrinterMonitor, DropsAPipeClientWithAnUnknownCode) {
+    const Watcher watcher;
+    EXPECT_EQ(standin::SendOverPipe({"Unknown", 0xE70006}, 1, 0), std::nullopt);
+    EXPECT_EQ(standin::SendOverPipe(standin::kPrintInit, 0xABCD, 0), 0) << "a job without a record";
+    EXPECT_EQ(standin::SendOverPipe(standin::kPageStart, 1, 3), 0);
+    EXPECT_THAT(watcher.log.Events(), ElementsAre("page 3"));
+}
+
+TEST(PrinterMonitor, RunsOnceFromBeginToEndAndItsCopiesDoNot) {
+    const auto running = [] { return standin::ReceiverWindows().size(); };
+    Watcher watcher;
+    watcher.monitor.SetBannerMessage(L"Draft");
+    watcher.monitor.Begin();
+    CPrinterMonitor copy{watcher.monitor};
+    EXPECT_EQ(running(), 1u);
+    EXPECT_STREQ(copy.GetBannerMessage(), L"Draft");
+
+    watcher.monitor.End();
+    EXPECT_EQ(running(), 0u);
+    EXPECT_EQ(standin::SendOverPipe(standin::kPrintStart, 1, 0), std::nullopt);
+
+    copy.Begin();
+    EXPECT_EQ(standin::SendOverPipe(standin::kPrintStart, 1, 0), 0);
+    EXPECT_THAT(watcher.log.Events(), ElementsAre("start"));
+    copy = watcher.monitor;
+    EXPECT_EQ(running(), 0u);
+}
+
+}  // namespace
+}  // namespace zav::ornivex::printer::test
