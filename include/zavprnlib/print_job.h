@@ -31,7 +31,8 @@ public:
     ///
     /// Throws CPrintException: prnCannotOpenInput; prnCannotCreateOutput when the output names no existing folder or is
     /// longer than 259 characters; prnInvalidParameter when PDF security is on without two different passwords; and
-    /// prnConversionFailed, for which the two results below tell the cause.
+    /// prnConversionFailed, for which the two results below tell the cause. A service, which has some Office documents
+    /// converted in the interactive user's session, gets prnInternalError when that cannot be arranged.
     void PrintOut(const wchar_t* input, const wchar_t* output);
 
     /// The results of the last PrintOut.
@@ -139,6 +140,9 @@ private:
     prnMonitorResponse _ProcessInitAndUpdateEvent(unsigned long jobId, CPrintJobInfo* info);
 
     void _Convert(CConversionInfo& request, bool byFileType);
+    // prnJobNone for an input that is converted in this process.
+    prnPrintJobType _GetSessionJobType(const wchar_t* input, bool byFileType) const;
+    void PrintOutWithSessionInjection(const CConversionInfo& request, prnPrintJobType type);
     void PrintOutDirectly(CConversionInfo& request, bool byFileType);
     void _AddExtraFiles(IConverter& converter, const CConversionInfo& request);
     std::wstring _ConvertExtraFile(const std::wstring& file, const CConversionInfo& request);

@@ -78,7 +78,11 @@ void CPrintJob::PrintOut(const wchar_t* input, const wchar_t* output) {
 
 void CPrintJob::_Convert(CConversionInfo& request, bool byFileType) {
     try {
-        PrintOutDirectly(request, byFileType);
+        if (const prnPrintJobType type = _GetSessionJobType(request.GetInputFile(), byFileType); type != prnJobNone) {
+            PrintOutWithSessionInjection(request, type);
+        } else {
+            PrintOutDirectly(request, byFileType);
+        }
     } catch (const CPrintException&) {
         throw;
     } catch (...) {

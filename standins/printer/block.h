@@ -30,6 +30,9 @@ struct Block {
     /// Cuts the text to fit.
     void Set(TextField field, std::wstring_view text);
 
+    Block Part(std::size_t offset, std::size_t size) const { return {bytes.substr(offset, size)}; }
+    void SetPart(std::size_t offset, const Block& part) { bytes.replace(offset, part.bytes.size(), part.bytes); }
+
     /// Scrambled, or descrambled: RC4 under the first 40 bits of the MD5 digest of the padded key text.
     Block Scrambled(std::string_view keyText) const;
 };

@@ -28,11 +28,11 @@ std::wstring MachineFolder() {
 
 }  // namespace
 
-ExchangeFile::ExchangeFile(bool otherAccount) {
+ExchangeFile::ExchangeFile(bool otherAccount, UINT number) : m_owned{number == 0} {
     std::wstring folder = otherAccount ? MachineFolder() : UserFolder();
     for (const wchar_t* level : {kVendorName, kProductName})
         CreateDirectoryW(folder.append(L"\\").append(level).c_str(), nullptr);
-    m_number = GetTempFileNameW(folder.c_str(), L"ONQ", 0, m_path);
+    m_number = GetTempFileNameW(folder.c_str(), L"ONQ", number, m_path);
 }
 
 bool ExchangeFile::Write(const Block& record) const {

@@ -37,14 +37,19 @@ inline constexpr std::uint32_t kRefusedFlag = 2;
 
 }  // namespace job_record
 
-/// The file through which the printer and the receivers share one job's record. It is deleted with this object.
+/// The file through which the printer and the receivers share one job's record.
 class ExchangeFile {
 public:
-    /// A printer that runs under another account uses the machine's temporary folder instead of the user's folder.
-    explicit ExchangeFile(bool otherAccount);
+    /// A new file, which is deleted with this object. A printer that runs under another account uses the machine's
+    /// temporary folder instead of the user's folder.
+    explicit ExchangeFile(bool otherAccount) : ExchangeFile{otherAccount, 0} {}
+    /// The file of an announced job, as a receiver finds it in the user's folder.
+    static ExchangeFile OfJob(UINT number) { return {false, number}; }
     ExchangeFile(const ExchangeFile&) = delete;
     ExchangeFile& operator=(const ExchangeFile&) = delete;
-    ~ExchangeFile() { DeleteFileW(m_path); }
+    ~ExchangeFile() {
+        if (m_owned) DeleteFileW(m_path);
+    }
 
     /// The job number; 0 when no file could be made.
     UINT Number() const { return m_number; }
@@ -54,6 +59,9 @@ public:
     std::optional<Block> Read() const;
 
 private:
+    ExchangeFile(bool otherAccount, UINT number);
+
+    bool m_owned;
     wchar_t m_path[MAX_PATH]{};
     UINT m_number = 0;
 };

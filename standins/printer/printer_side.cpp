@@ -27,8 +27,6 @@ enum EndCode {
     kInvalidPdf = -21,
 };
 
-constexpr LRESULT kRefusal = 0x30;
-constexpr LRESULT kSecondRefusal = 0x130;
 constexpr const wchar_t* kSuggestedOutput = L"Untitled.pdf";
 
 void Note(const std::string& lines) { Record("printer", lines); }

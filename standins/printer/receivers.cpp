@@ -19,8 +19,7 @@ struct PipeRequest {
 #pragma pack(pop)
 static_assert(sizeof(PipeRequest) == 20);
 
-Handle ConnectToPipe() {
-    const std::wstring name = std::wstring{L"\\\\.\\pipe\\"} + kCommunicationName + L"_bcast1";
+Handle ConnectToPipe(const std::wstring& name) {
     for (const ULONGLONG deadline = GetTickCount64() + kPatienceMs; GetTickCount64() < deadline;) {
         const HANDLE pipe = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                                         FILE_FLAG_OVERLAPPED, nullptr);
@@ -40,6 +39,8 @@ BOOL CALLBACK CollectReceiver(HWND window, LPARAM found) {
 
 }  // namespace
 
+UINT MessageOf(const PrintEvent& event) { return RegisterWindowMessageW((L"ZAVOrnivex7_" + Wide(event.name)).c_str()); }
+
 std::vector<HWND> ReceiverWindows() {
     std::vector<HWND> found;
     EnumWindows(CollectReceiver, reinterpret_cast<LPARAM>(&found));
@@ -47,29 +48,39 @@ std::vector<HWND> ReceiverWindows() {
 }
 
 std::optional<LRESULT> SendToWindow(HWND window, const PrintEvent& event, UINT job, LPARAM value) {
-    const UINT message = RegisterWindowMessageW((L"ZAVOrnivex7_" + Wide(event.name)).c_str());
     DWORD_PTR answer = 0;
-    if (!SendMessageTimeoutW(window, message, job, value, SMTO_NORMAL, kPatienceMs, &answer)) return std::nullopt;
+    if (!SendMessageTimeoutW(window, MessageOf(event), job, value, SMTO_NORMAL, kPatienceMs, &answer))
+        return std::nullopt;
     return static_cast<LRESULT>(answer);
 }
 
 std::optional<LRESULT> SendOverPipe(const PrintEvent& event, UINT job, LPARAM value) {
-    const Handle pipe = ConnectToPipe();
+    const std::wstring name = std::wstring{L"\\\\.\\pipe\\"} + kCommunicationName + L"_bcast1";
+    const PipeRequest request{event.pipeCode, job, value};
+    std::int64_t answer = 0;
+    const std::optional<Block> reply = Transact(name, Block::CopyOf(&request, sizeof request), sizeof answer);
+    if (!reply) return std::nullopt;
+    reply->bytes.copy(reinterpret_cast<char*>(&answer), sizeof answer);
+    return answer;
+}
+
+std::optional<Block> Transact(const std::wstring& pipeName, Block request, DWORD replySize) {
+    const Handle pipe = ConnectToPipe(pipeName);
     DWORD mode = PIPE_READMODE_MESSAGE;
     if (!pipe || !SetNamedPipeHandleState(pipe.get(), &mode, nullptr, nullptr)) return std::nullopt;
 
     const Handle done{CreateEventW(nullptr, TRUE, FALSE, nullptr), CloseHandle};
     OVERLAPPED transfer{};
     transfer.hEvent = done.get();
-    PipeRequest request{event.pipeCode, job, value};
-    std::int64_t answer = 0;
+    Block reply = Block::Zeroed(replySize);
     DWORD size = 0;
-    if (!TransactNamedPipe(pipe.get(), &request, sizeof request, &answer, sizeof answer, &size, &transfer)) {
+    if (!TransactNamedPipe(pipe.get(), request.bytes.data(), static_cast<DWORD>(request.bytes.size()),
+                           reply.bytes.data(), replySize, &size, &transfer)) {
         if (GetLastError() != ERROR_IO_PENDING) return std::nullopt;
         if (WaitForSingleObject(done.get(), kPatienceMs) != WAIT_OBJECT_0) CancelIo(pipe.get());
     }
-    if (!GetOverlappedResult(pipe.get(), &transfer, &size, TRUE) || size != sizeof answer) return std::nullopt;
-    return answer;
+    if (!GetOverlappedResult(pipe.get(), &transfer, &size, TRUE) || size != replySize) return std::nullopt;
+    return reply;
 }
 
 }  // namespace standin

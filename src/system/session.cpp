@@ -1,0 +1,24 @@
+#include "system/session.h"
+
+#include <stdexcept>
+
+namespace zav::ornivex::printer {
+
+bool IsWindowsVistaOrLater() {
+    OSVERSIONINFOW version{sizeof version};
+    return GetVersionExW(&version) && version.dwMajorVersion >= HIBYTE(_WIN32_WINNT_VISTA);
+}
+
+DWORD GetCurrentSessionId() {
+    DWORD session = 0;
+    if (!SessionIdFunction()(GetCurrentProcessId(), &session))
+        throw std::runtime_error{"Could not get current session id"};
+    return session;
+}
+
+decltype(&ProcessIdToSessionId)& SessionIdFunction() {
+    static decltype(&ProcessIdToSessionId) function = &ProcessIdToSessionId;
+    return function;
+}
+
+}  // namespace zav::ornivex::printer

@@ -1,0 +1,182 @@
+#include "core/module.h"
+#include "framework/pdf_converter.h"
+#include "framework/print_out_pipe.h"
+#include "monitor/message_server.h"
+#include "printer/receivers.h"
+#include "support/jobs.h"
+#include "support/pages.h"
+#include "support/pdf.h"
+#include "system/session.h"
+
+namespace zav::ornivex::printer::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* kClient = "zavprnmsocl.dll";
+constexpr const char* kFarSide = "session_host.exe";
+
+// Writes the PDF of the direct road, and leaves the extra files that it is given.
+class PlainConverter : public HostedConverter<> {
+public:
+    explicit PlainConverter(std::vector<std::wstring> extraFiles) : m_extraFiles{std::move(extraFiles)} {}
+
+    prnConversionResult Convert(CConversionInfo* request) override {
+        standin::WriteWholeFile(request->GetOutputFile(), standin::TextPages({"direct"}).pdf);
+        return prnConversionSuccess;
+    }
+    std::vector<std::wstring> GetExtraFiles() const override { return m_extraFiles; }
+    ExtraFileMode GetExtraFileMode() const override { return ExtraFileMode::kConvertAndCombine; }
+
+private:
+    std::vector<std::wstring> m_extraFiles;
+};
+
+class ServiceJob : public CPrintJob {
+public:
+    ServiceJob() : CPrintJob{Product()} {}
+
+    bool needsDesktop = true;
+    std::string options = "option record";
+    std::vector<std::wstring> extraFiles;
+
+private:
+    void* GetCustomInfo() override { return options.data(); }
+    std::size_t GetCustomInfoSize() const override { return options.size(); }
+    IConverter* GetNewConverter(const wchar_t*) override { return new PlainConverter{extraFiles}; }
+    bool IsInteractiveUserSession(prnPrintJobType) const override { return needsDesktop; }
+};
+
+template <BOOL succeeds, DWORD id>
+BOOL WINAPI AnswerSession(DWORD, DWORD* session) {
+    *session = id;
+    return succeeds;
+}
+
+class SessionRoad : public testing::Test {
+protected:
+    SessionRoad() {
+        SessionIdFunction() = AnswerSession<TRUE, 0>;
+        job.SetEventListener(&log);
+    }
+
+    EventLog log;
+    ServiceJob job;
+};
+
+TEST_F(SessionRoad, HandsTheRequestOverAndDeliversTheListenersChanges) {
+    const std::wstring redirected = TestPath(L"redirected.pdf");
+    log.respond = [&](const std::string&, CPrintJobInfo* info) {
+        if (!info) return prnMonitorContinue;
+        info->SetOutputFileName(redirected.c_str());
+        info->SetPageTo(2);
+        info->GetPDFSetting()->Set_ImageDownsizeResolution(150);
+        return prnMonitorContinue;
+    };
+    job.GetSetting()->Set_ImageQuality(42);
+    job.SetSignatureDigitalIDPassword(L"secret");
+    job.SetPageFrom(1);
+    job.SetPageConversionTimeout(70'000);
+    const std::wstring input = WriteDocument(L"in.xls", "pages 4\nupdate");
+
+    EXPECT_EQ(Convert(job, input), kConverted);
+    EXPECT_EQ(job.GetPrinterResult(), prnPrinterSuccess);
+    EXPECT_THAT(log.Events(), ElementsAre("init", "init", "start", "page 2", "page 3", "end 0"));
+    EXPECT_THAT(PdfPageTexts(redirected), ElementsAre("Test page 2", "Test page 3"));
+    EXPECT_THAT(ReadJournal("printer"),
+                testing::IsSupersetOf(
+                    {"setting image-quality 42", "setting image-resolution 150", "digital-id-password secret"}));
+    EXPECT_THAT(ReadJournal(kFarSide), testing::IsSupersetOf({"type 1", "timeouts 60000 70000 300000", "temp-copy 1",
+                                                              "options option record", "setting image-quality 42"}));
+    EXPECT_THAT(JournalEntries(kFarSide, "pipe \\\\.\\pipe\\ZAVOrnivex7_"), ElementsAre(testing::SizeIs(36)));
+}
+
+TEST_F(SessionRoad, ReportsWhatWentWrongOnTheFarSide) {
+    EXPECT_EQ(Convert(job, WriteDocument(L"in.doc", "unreadable")), FailedWith(-37));
+    EXPECT_EQ(Convert(job, WriteDocument(L"in.doc", "end-code -49")).thrown, prnFontEmbeddingFailed);
+    EXPECT_EQ(Convert(job, WriteDocument(L"in.doc", "crash after-start")).thrown, prnInternalError);
+
+    log.respond = [](const std::string& event, CPrintJobInfo*) {
+        return event == "page 1" ? prnMonitorCancel : prnMonitorContinue;
+    };
+    EXPECT_EQ(Convert(job, WriteDocument(L"in.doc")), FailedWith(-6));
+    EXPECT_EQ(job.GetPrinterResult(), prnPrinterCanceled);
+}
+
+TEST_F(SessionRoad, GivesEachFailureOfTheSessionClientItsCode) {
+    constexpr Outcome kClientFailed{prnInternalError, prnConversionUnknownError};
+    const std::wstring input = WriteDocument(L"in.doc");
+    const std::pair<const char*, Outcome> cases[] = {
+        {"return 1", kClientFailed},       {"return 2", kClientFailed},
+        {"return 9", kClientFailed},       {"throw", kClientFailed},
+        {"return 0", FailedWith(-1)},      {"result 0 -34", {prnCannotOpenInput, prnConversionUnknownError}},
+        {"result -19 0", FailedWith(-19)},
+    };
+    for (const auto& [script, outcome] : cases) {
+        ScriptHost(kClient, script);
+        EXPECT_EQ(Convert(job, input), outcome) << script;
+        EXPECT_EQ(GetModuleHandleA(kClient), nullptr);
+    }
+
+    const std::string otherLibrary = *ReadWholeFile(kProgramFolder + L"Security\\zavdsign.dll");
+    SetLibraryModule(LoadLibraryW(WriteTestFile(L"moved\\library.dll", otherLibrary).c_str()));
+    EXPECT_EQ(Convert(job, input), kClientFailed) << "without the client";
+    WriteTestFile(L"moved\\zavprnmsocl.dll", otherLibrary);
+    EXPECT_EQ(Convert(job, input), kClientFailed) << "without its export";
+}
+
+TEST_F(SessionRoad, IsOnlyForAServicesOfficeJobsThatNeedADesktop) {
+    ScriptHost(kClient, "result -19 0");
+    const struct {
+        decltype(&ProcessIdToSessionId) session;
+        const wchar_t* input;
+        bool needsDesktop;
+        Outcome outcome;
+    } cases[] = {
+        {AnswerSession<TRUE, 0>, L"in.ppt", true, FailedWith(-19)},
+        {AnswerSession<TRUE, 1>, L"in.ppt", true, kConverted},
+        {AnswerSession<TRUE, 0>, L"in.ppt", false, kConverted},
+        {AnswerSession<TRUE, 0>, L"in.png", true, kConverted},
+        {AnswerSession<FALSE, 0>, L"in.ppt", true, FailedWith(-1)},
+        {AnswerSession<FALSE, 0>, L"in.png", true, kConverted},
+    };
+    for (const auto& row : cases) {
+        SessionIdFunction() = row.session;
+        job.needsDesktop = row.needsDesktop;
+        EXPECT_EQ(Convert(job, WriteDocument(row.input)), row.outcome) << "row " << &row - cases;
+    }
+}
+
+TEST_F(SessionRoad, TakesAnExtraFileForAnOldWordWhateverTheJobClassSays) {
+    RegDeleteTreeW(HKEY_LOCAL_MACHINE, L"Software\\Microsoft\\Office\\16.0\\Word");
+    job.needsDesktop = false;
+    job.extraFiles = {WriteDocument(L"attached.doc", "text Attached")};
+
+    EXPECT_EQ(Convert(job, WriteDocument(L"in.doc")), kConverted);
+    EXPECT_THAT(PdfPageTexts(OutputPath()), ElementsAre("direct", "Attached page 1"));
+    EXPECT_THAT(ReadJournal(kClient), ElementsAre("block 64032"));
+}
+
+TEST(PrintOutPipe, DropsACorruptRequestAndServesTheNext) {
+    const std::wstring name = L"\\\\.\\pipe\\print-out";
+    EventLog log;
+    PipeDispatcher dispatcher{MakePrintOutService(name, log)};
+    dispatcher.StartServing();
+    const auto send = [&](std::uint32_t code, std::size_t size = 89680) {
+        standin::Block request = standin::Block::Zeroed(size);
+        request.Set(standin::NumberField{0}, code);
+        request.Set(standin::NumberField{89672}, 5);
+        return standin::Transact(name, request, 89668).has_value();
+    };
+
+    EXPECT_FALSE(send(5)) << "an unknown code";
+    EXPECT_FALSE(send(0)) << "job information of zeros";
+    EXPECT_FALSE(send(3, 89679));
+    EXPECT_THAT(log.Events(), IsEmpty());
+    EXPECT_TRUE(send(3));
+    EXPECT_THAT(log.Events(), ElementsAre("page 5"));
+}
+
+}  // namespace
+}  // namespace zav::ornivex::printer::test
