@@ -1,0 +1,144 @@
+#include "support/jobs.h"
+#include "support/pdf.h"
+#include "web/help/chm_converter.h"
+#include "web/help/chm_reader.h"
+
+namespace zav::ornivex::printer::test {
+namespace {
+
+using namespace testing;
+using namespace std::string_literals;
+
+constexpr std::size_t kDirectoryOffset = 96, kChunksOffset = kDirectoryOffset + 84, kChunkSize = 64;
+
+std::string Patched(std::string bytes, std::size_t offset, std::uint32_t value) {
+    return bytes.replace(offset, sizeof value, reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+std::string SystemRecord(char code, const std::string& data) {
+    return std::string{code, 0, static_cast<char>(data.size()), 0} + data;
+}
+
+std::string Topic(const std::string& name) { return SystemRecord(2, name + '\0'); }
+
+/// A help file whose "/#SYSTEM" is listed in the last of three chunks, and lies at 16384 in the content.
+struct HelpFile {
+    std::string records = Topic("start.htm");
+    std::uint32_t version = 3;
+    std::string name = "/#SYSTEM";
+    char section = 0;
+
+    std::string Build() const {
+        const auto chunk = [](const std::string& entries) {
+            std::string bytes = Patched("PMGL" + std::string(16, 0), 4, kChunkSize - 20 - entries.size()) + entries;
+            bytes.resize(kChunkSize);
+            return bytes;
+        };
+        const std::string system = "\3\0\0\0"s + records;
+        const std::string other = "\x09/#SYSTEMS\0\0\x05"s;
+        std::string directory = Patched(Patched("ITSP" + std::string(80, 0), 16, kChunkSize), 36, 2);
+        directory += chunk(other) + chunk(other + other);
+        directory += chunk(other + static_cast<char>(name.size()) + name + section + "\x81\x80\0"s +
+                           static_cast<char>(system.size()));
+
+        const std::size_t gap = version >= 3 ? 7 : 0;
+        std::string header = Patched("ITSF" + std::string(92, 0), 4, version);
+        header = Patched(Patched(header, 72, kDirectoryOffset), 80, directory.size());
+        if (version >= 3) header = Patched(header, 88, kDirectoryOffset + directory.size() + gap);
+        return header + directory + std::string(gap + 16384, 'x') + system;
+    }
+};
+
+std::string TopicOf(const std::string& file) {
+    return ReadChmDefaultTopic({reinterpret_cast<const std::uint8_t*>(file.data()), file.size()});
+}
+
+TEST(HelpFileReader, FindsTheDefaultTopicOrNone) {
+    const std::string sound = HelpFile{}.Build();
+    EXPECT_EQ(TopicOf(sound), "start.htm");
+    EXPECT_EQ(TopicOf(HelpFile{.version = 2}.Build()), "start.htm");
+    EXPECT_EQ(TopicOf(HelpFile{.name = "/#SYSTEM\0x"s}.Build()), "start.htm");
+    EXPECT_EQ(TopicOf(HelpFile{Topic("a") + Topic("b\0c"s) + SystemRecord(3, "title")}.Build()), "b");
+
+    EXPECT_EQ(TopicOf(HelpFile{SystemRecord(3, "title")}.Build()), "");
+    EXPECT_EQ(TopicOf(HelpFile{.name = "/#system"}.Build()), "");
+    EXPECT_EQ(TopicOf(HelpFile{.section = 1}.Build()), "");
+    EXPECT_EQ(TopicOf(Patched(sound, kDirectoryOffset + 32, 3)), "");
+}
+
+TEST(HelpFileReader, RejectsDamagedFiles) {
+    const std::string sound = HelpFile{}.Build();
+    const std::string endless = Patched(sound, kDirectoryOffset + 36, UINT32_MAX);
+    const std::pair<const char*, std::string> cases[] = {
+        {"empty", ""},
+        {"file signature", Patched(sound, 0, 0)},
+        {"directory beyond 4 GB", Patched(sound, 76, 1)},
+        {"directory end wraps", Patched(sound, 80, UINT32_MAX - 50)},
+        {"directory too short", Patched(sound, 80, 83)},
+        {"content beyond the end", Patched(sound, 88, 100'000)},
+        {"directory signature", Patched(sound, kDirectoryOffset, 0)},
+        {"chunk size 0", Patched(Patched(endless, kDirectoryOffset + 16, 0), kChunksOffset + 4, 0)},
+        {"chunk offset wraps", Patched(endless, kDirectoryOffset + 32, 1u << 26)},
+        {"chunk signature", Patched(sound, kChunksOffset + kChunkSize, 0)},
+        {"free space", Patched(sound, kChunksOffset + 4, kChunkSize + 1)},
+        {"name length", Patched(sound, kChunksOffset + 20, 0x7FFFFFFF)},
+        {"cut short", sound.substr(0, sound.size() - 1)},
+        {"half a record header", HelpFile{Topic("a") + "\2\0\1"s}.Build()},
+        {"record too long", HelpFile{"\2\0\x09\0ab"s}.Build()},
+    };
+    for (const auto& [damage, file] : cases) EXPECT_THROW(TopicOf(file), std::runtime_error) << damage;
+}
+
+TEST(CompiledHelp, PrintsTheDefaultTopicWithThePreferredBrowser) {
+    ScriptHost("hh.exe", "file html/caf\xC3\xA9.htm \"<p>Welcome</p>\"");
+    const std::wstring help =
+        WriteTestFile(L"my help\\user guide.chm", HelpFile{Topic("html/caf\xC3\xA9.htm")}.Build());
+    CPrintJob job{Product()};
+    job.SetFileConversionTimeout(0);
+    for (const prnWebBrowserPreference browser : {prnBrowserHTML, prnBrowserIEExtended}) {
+        job.SetWebBrowserPreference(browser);
+        ASSERT_EQ(Convert(job, help), kConverted);
+        EXPECT_THAT(PdfPageTexts(OutputPath()), ElementsAre("Welcome"));
+        ExpectNothingLeftBehind(L"hh.exe");
+    }
+    EXPECT_THAT(JournalEntries("VOQIEHLP.EXE", "command-line "), ElementsAre(HasSubstr("\\html/caf\xC3\xA9.htm")));
+    EXPECT_THAT(JournalEntries("ZAVPRNHTM.EXE", "block "), ElementsAre(HasSubstr("adjust=0 background=1 resume=0")));
+    EXPECT_THAT(JournalEntries("ZAVPRNHTM.EXE", "argument ").back(), Ne("0"));
+}
+
+TEST(CompiledHelp, LeavesTheBrowserWhatRemainsOfTheTimeOut) {
+    struct TimeOutAsResult : HostedConverter<> {
+        prnConversionResult Convert(CConversionInfo* request) override {
+            return static_cast<prnConversionResult>(request->GetFileConversionTimeout());
+        }
+    };
+    ScriptHost("hh.exe", "delay start 500\nfile start.htm page");
+    const std::wstring help = WriteTestFile(L"help.chm", HelpFile{}.Build());
+    CConversionInfo request{help.c_str(), L"", L"", 0, 0, 200'000, Product(), -1, -1};
+    EXPECT_THAT(CCHMConverter{std::make_unique<TimeOutAsResult>()}.Convert(&request), AllOf(Gt(0), Lt(199'600)));
+}
+
+TEST(CompiledHelp, FailsWithoutAPageOfItsOwnToPrint) {
+    CPrintJob job{Product()};
+    const auto expectFailure = [&](const char* what, const std::string& file, int result) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(Convert(job, WriteTestFile(L"help.chm", file)), FailedWith(result));
+        ExpectNothingLeftBehind(L"hh.exe");
+    };
+    ScriptHost("hh.exe", "file start.htm <p>Start</p>\nfile ../../outside.htm <p>Secret</p>");
+    expectFailure("no topic", HelpFile{""}.Build(), -1);
+    expectFailure("missing page", HelpFile{Topic("other.htm")}.Build(), -1);
+    expectFailure("outside", HelpFile{Topic("../..\\outside.htm")}.Build(), -1);
+    EXPECT_TRUE(Exists(WorkingFolder() + L"..\\outside.htm"));
+    expectFailure("damaged", "ITSF", -1);
+
+    ScriptHost("hh.exe", "exit start 1");
+    expectFailure("exit code", HelpFile{}.Build(), -1);
+    ScriptHost("hh.exe", "hang start");
+    job.SetFileConversionTimeout(500);
+    expectFailure("hanging", HelpFile{}.Build(), -19);
+    EXPECT_THAT(ReadJournal("VOQIEHLP.EXE"), IsEmpty());
+}
+
+}  // namespace
+}  // namespace zav::ornivex::printer::test
