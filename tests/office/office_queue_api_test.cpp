@@ -1,0 +1,99 @@
+#include <thread>
+
+#include "support/office.h"
+#include "support/pdf.h"
+#include "support/role_process.h"
+
+namespace zav::ornivex::printer::test {
+namespace {
+
+using namespace testing;
+
+struct Queue {
+    const OfficeApplication& host;
+    const wchar_t* mutexName;
+    std::string openCall;
+    std::unique_ptr<CPrintJob> (*newJob)(long waitMs);
+};
+
+template <class Job>
+std::unique_ptr<CPrintJob> NewJob(long waitMs) {
+    auto job = std::make_unique<Job>(Product());
+    job->Set_QueueWaitTimeout(waitMs);
+    return job;
+}
+
+const Queue kQueues[] = {
+    {kPowerPointHost, L"NydhLFM9YhxXrrngSsuabn", "Presentations.Open", NewJob<CPowerPointPrintJob>},
+    {kOutlookHost, L"OnvxZUZ7OutlookMutexObject", "Application.CreateItemFromTemplate", NewJob<COutlookPrintJob>},
+};
+
+TEST_ROLE(QueuedClient) {
+    CPrintJob job{Product()};
+    return Convert(job, arguments[0], arguments[0] + L".pdf").conversion;
+}
+
+/// Another process is at the head of the queue, and its host is held in the open call until LetHostGoOn.
+class OfficeQueue : public TestWithParam<Queue> {
+protected:
+    void SetUp() override { ASSERT_TRUE(WaitForJournal(m_host.image, GetParam().openCall)); }
+    void LetHostGoOn() const { SetEvent(m_goOn); }
+
+    const OfficeApplication& m_host = GetParam().host;
+    const HANDLE m_goOn = CreateEventW(nullptr, TRUE, FALSE, L"go-on");
+    const std::wstring m_first =
+        WriteDocument(L"first" + m_host.extension, "text First\nawait " + GetParam().openCall + " go-on");
+    const RoleProcess m_holder{L"QueuedClient", {m_first}};
+};
+
+INSTANTIATE_TEST_SUITE_P(Applications, OfficeQueue, ValuesIn(kQueues),
+                         [](const auto& row) { return row.param.host.name; });
+
+TEST_P(OfficeQueue, LetsOneProcessInAtATime) {
+    const std::wstring second = WriteDocument(L"second" + m_host.extension, "text Second");
+    const RoleProcess patient{L"QueuedClient", {second}};
+    EXPECT_EQ(Convert(*GetParam().newJob(1000), m_host.Document()), FailedWith(-81));
+    EXPECT_THAT(m_host.Calls(GetParam().openCall), SizeIs(1));
+
+    LetHostGoOn();
+    EXPECT_EQ(m_holder.Wait(), 0);
+    EXPECT_EQ(patient.Wait(), 0);
+    EXPECT_THAT(PdfPageTexts(m_first + L".pdf"), ElementsAre("First page 1"));
+    EXPECT_THAT(PdfPageTexts(second + L".pdf"), ElementsAre("Second page 1"));
+    m_host.ExpectNothingLeftBehind();
+}
+
+TEST_P(OfficeQueue, PassesOnWhenItsHolderIsKilled) {
+    // Held, so that the mutex is abandoned rather than destroyed.
+    ASSERT_TRUE(OpenMutexW(SYNCHRONIZE, FALSE, GetParam().mutexName));
+    m_holder.Kill();
+    LetHostGoOn();
+    EXPECT_EQ(Convert(*GetParam().newJob(30'000), m_host.Document()), kConverted);
+    EXPECT_THAT(PdfPageTexts(OutputPath()), ElementsAre("Test page 1"));
+}
+
+TEST(PowerPointQueue, AlsoHoldsExportsAndCanBeSwitchedOff) {
+    ASSERT_TRUE(CreateMutexW(nullptr, TRUE, kQueues[0].mutexName));
+    CPowerPointPrintJob job{Product()};
+    job.Set_QueueWaitTimeout(1);
+    job.Set_EnableConversionRequestQueueing(0);
+    EXPECT_EQ(kPowerPointHost.Print(job), kConverted);
+
+    // On another thread, as the mutex lets its owner in.
+    std::thread{[] {
+        CPowerPointPrintJobEx exportJob{Product()};
+        exportJob.Set_QueueWaitTimeout(1);
+        EXPECT_EQ(kPowerPointHost.Export(exportJob), -81);
+        exportJob.Set_EnableConversionRequestQueueing(0);
+        EXPECT_EQ(kPowerPointHost.Export(exportJob), 0);
+    }}.join();
+}
+
+TEST(PowerPointQueue, IsNotLeftWhilePowerPointIsExiting) {
+    CPrintJob job{Product()};
+    EXPECT_EQ(kPowerPointHost.Print(job, "delay end 500"), kConverted);
+    EXPECT_THAT(ReadJournal(kPowerPointHost.image), Contains("end"));
+}
+
+}  // namespace
+}  // namespace zav::ornivex::printer::test

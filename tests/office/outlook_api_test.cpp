@@ -1,0 +1,186 @@
+// The Outlook route, and with it what a job does with the extra files of a converter.
+#include <algorithm>
+
+#include "support/office.h"
+#include "support/pdf.h"
+
+namespace zav::ornivex::printer::test {
+namespace {
+
+using namespace testing;
+
+const OfficeApplication& kHost = kOutlookHost;
+constexpr const char* kPostProcessing = "rurivuver.dll";
+
+COutlookPrintJob JobWith(int convert, int attach) {
+    COutlookPrintJob job{Product()};
+    job.Set_ConvertAttachments(convert);
+    job.Set_AttachAttachments(attach);
+    return job;
+}
+
+/// The directive that attaches the file `path` under `name`.
+std::string Attaching(const std::string& name, const std::wstring& path) {
+    std::string text = Utf8(path);
+    std::ranges::replace(text, '\\', '/');
+    return "attachment-file " + name + " \"" + text + "\"\n";
+}
+
+/// A message with a forwarded message, which has a drawing, and with a workbook and a PDF file.
+std::string Correspondence() {
+    CPrintJob job{Product()};
+    const std::wstring pdf = TestPath(L"ready.pdf");
+    EXPECT_EQ(Convert(job, WriteDocument(L"ready.prnto", "text Ready"), pdf), kConverted);
+    const std::wstring forwarded =
+        WriteDocument(L"forwarded", "text Forwarded\n" + Attaching("plan.vsd", WriteDocument(L"plan", "text Plan")));
+    return "text Mail\n" + Attaching("Forwarded.MSG", forwarded) +
+           Attaching("sums.xlsx", WriteDocument(L"sums", "text Sums\npages 2")) + Attaching("ready.PDF", pdf);
+}
+
+Lines SavedNames() { return kHost.Calls("Attachment.SaveAsFile"); }
+
+TEST(Outlook, PrintsEachKindOfItemAndKeepsThePdfPrinter) {
+    COutlookPrintJob job = JobWith(0, 1);
+    EXPECT_EQ(kHost.Print(job, "item appointment\nattachment agenda.txt\nprinting-window"), kConverted);
+    EXPECT_THAT(kHost.Calls(),
+                ElementsAre(R"(Application.CreateItemFromTemplate TemplatePath="in.msg")", "AppointmentItem.PrintOut"));
+    EXPECT_EQ(DefaultPrinter(), kPdfPrinter);
+
+    EXPECT_EQ(Convert(job, WriteDocument(L"a.VCF", "text Card")), kConverted);
+    EXPECT_THAT(PdfPageTexts(OutputPath()), ElementsAre("Card page 1"));
+    EXPECT_THAT(JournalEntries(kHost.image, "shell-open"), SizeIs(1));
+
+    EXPECT_EQ(kHost.Print(job, "item task"), FailedWith(-37));
+    kHost.ExpectNothingLeftBehind();
+}
+
+TEST(Outlook, ReportsAPrinterThatCannotBeMadeTheDefault) {
+    ZAVPRODUCTINFO product = *Product();
+    lstrcpyW(product.printerName, L"No such printer");
+    COutlookPrintJob job{&product};
+    EXPECT_EQ(kHost.Print(job), FailedWith(-38));
+    kHost.ExpectNothingLeftBehind();
+}
+
+TEST(Outlook, StopsWaitingForACardThatNeverOpens) {
+    COutlookPrintJob job{Product()};
+    job.SetInitializationTimeout(kHostTimeoutMs);
+    EXPECT_EQ(Convert(job, WriteDocument(L"card.vcf", "fail shell-open")), FailedWith(-17));
+    kHost.ExpectNothingLeftBehind();
+}
+
+TEST(OutlookAttachments, AreConvertedAndCombined) {
+    COutlookPrintJob job = JobWith(1, 0);
+    job.SetPageTo(0);  // The range is the message's alone.
+    ASSERT_EQ(kHost.Print(job, Correspondence() + "pages 2"), kConverted);
+    EXPECT_TRUE(IsValidPdf(OutputPath()));
+    EXPECT_THAT(PdfPageTexts(OutputPath()), ElementsAre("Mail page 1", "Forwarded page 1", "Sums page 1", "Sums page 2",
+                                                        "Ready page 1", "Plan page 1"));
+    EXPECT_THAT(PdfAttachments(OutputPath()), IsEmpty());
+    kHost.ExpectNothingLeftBehind();
+}
+
+TEST(OutlookAttachments, AreConvertedAndAttached) {
+    COutlookPrintJob job = JobWith(1, 1);
+    ASSERT_EQ(kHost.Print(job, Correspondence() + "attachment all.zip"), kConverted);
+    EXPECT_TRUE(IsValidPdf(OutputPath()));
+    EXPECT_THAT(PdfPageTexts(OutputPath()), ElementsAre("Mail page 1"));
+    EXPECT_THAT(PdfAttachments(OutputPath()),
+                ElementsAre("Forwarded.MSG__.pdf", "all.zip", "plan.vsd__.pdf", "ready.PDF", "sums.xlsx__.pdf"));
+    kHost.ExpectNothingLeftBehind();
+}
+
+TEST(OutlookAttachments, AreAttachedAsTheyAre) {
+    COutlookPrintJob job = JobWith(0, 1);
+    ASSERT_EQ(kHost.Print(job, Correspondence()), kConverted);
+    EXPECT_TRUE(IsValidPdf(OutputPath()));
+    EXPECT_THAT(PdfAttachments(OutputPath()), ElementsAre("Forwarded.MSG", "plan.vsd", "ready.PDF", "sums.xlsx"));
+    kHost.ExpectNothingLeftBehind();
+}
+
+TEST(OutlookAttachments, AreLeftAloneUnlessAnOptionIsExactlyOne) {
+    for (const auto& [convert, attach] : {std::pair{0, 0}, {2, 1}, {1, -1}}) {
+        COutlookPrintJob job = JobWith(convert, attach);
+        EXPECT_EQ(kHost.Print(job, "attachment a.txt"), kConverted);
+        EXPECT_THAT(SavedNames(), IsEmpty());
+    }
+    EXPECT_THAT(ReadJournal(kPostProcessing), IsEmpty());
+}
+
+TEST(OutlookAttachments, LeaveOutPicturesThatTheBodyShows) {
+    const std::string mail = R"(html "<img src=\"cid:logo.png@01\">")"
+                             "\nattachment logo.png\nattachment photo.png";
+    COutlookPrintJob job = JobWith(0, 1);
+    ASSERT_EQ(kHost.Print(job, mail), kConverted);
+    EXPECT_THAT(PdfAttachments(OutputPath()), ElementsAre("photo.png"));
+    EXPECT_THAT(kHost.Calls("Attachment.DisplayName"), ElementsAre(R"(Attachment.DisplayName = "")"));
+
+    ScriptHost(kHost.image, "version 11");
+    ASSERT_EQ(kHost.Print(job, mail), kConverted);
+    EXPECT_THAT(PdfAttachments(OutputPath()), ElementsAre("logo.png", "photo.png"));
+}
+
+TEST(OutlookAttachments, StayInTheirOwnFolders) {
+    COutlookPrintJob job = JobWith(0, 1);
+    ASSERT_EQ(kHost.Print(job, R"(attachment ..\up.txt
+attachment ../../../up.txt
+attachment C:\windows\rooted.txt
+attachment "stream:x.txt. "
+attachment ..
+attachment nul.txt
+attachment Com1.txt
+attachment comb.txt)"),
+              kConverted);
+    EXPECT_THAT(PdfAttachments(OutputPath()), UnorderedElementsAre("up.txt", "up.txt (2)", "rooted.txt", "stream_x.txt",
+                                                                   "_nul.txt", "_Com1.txt", "comb.txt"));
+    EXPECT_FALSE(Exists(WorkingFolder() + L"..\\..\\up.txt"));
+    kHost.ExpectNothingLeftBehind();
+}
+
+TEST(OutlookAttachments, EndWithOneThatCannotBeSaved) {
+    COutlookPrintJob job = JobWith(0, 1);
+    ASSERT_EQ(kHost.Print(job, "attachment a.txt\nattachment b.txt\nattachment c.txt\nfail Attachment.SaveAsFile#2"),
+              kConverted);
+    EXPECT_THAT(PdfAttachments(OutputPath()), ElementsAre("a.txt"));
+    kHost.ExpectNothingLeftBehind();
+}
+
+TEST(OutlookAttachments, AreFollowedThroughFiftyMessagesAtMost) {
+    COutlookPrintJob job = JobWith(0, 1);
+    EXPECT_EQ(kHost.Print(job, Attaching("itself.msg", TestPath(L"in.msg"))), FailedWith(-37));
+    EXPECT_THAT(SavedNames(), SizeIs(50));
+    kHost.ExpectNothingLeftBehind();
+}
+
+TEST(ExtraFiles, FailTheJobWhenOneCannotBeConverted) {
+    const std::pair<std::string, Outcome> cases[] = {
+        {Attaching("locked.xlsx", WriteDocument(L"locked", "password sesame")), FailedWith(-53)},
+        {"attachment README", {prnInternalError, prnConversionError}},
+        {"attachment a.pdf\nfail MailItem.PrintOut", FailedWith(-35)},
+    };
+    COutlookPrintJob job = JobWith(1, 0);
+    for (const auto& [script, outcome] : cases) {
+        SCOPED_TRACE(script);
+        EXPECT_EQ(kHost.Print(job, script), outcome);
+        EXPECT_THAT(SavedNames(), SizeIs(1));
+        kHost.ExpectNothingLeftBehind();
+    }
+    EXPECT_THAT(ReadJournal(kPostProcessing), IsEmpty());
+}
+
+TEST(ExtraFiles, FailTheJobWhenTheyCannotBeAdded) {
+    COutlookPrintJob combining = JobWith(1, 0);
+    COutlookPrintJob attaching = JobWith(0, 1);
+    ScriptHost(kPostProcessing, "fail M\nfail A");
+    EXPECT_EQ(kHost.Print(combining, "attachment a.xlsx"), FailedWith(-4));
+    EXPECT_EQ(kHost.Print(attaching, "attachment a.xlsx"), FailedWith(-4));
+    EXPECT_THAT(JournalEntries(kPostProcessing, "call "), ElementsAre("M", "A"));
+
+    ScriptHost(kPostProcessing, "");
+    ASSERT_TRUE(DeleteFileW((kProgramFolder + Wide(kPostProcessing)).c_str()));
+    EXPECT_EQ(kHost.Print(attaching, "attachment a.xlsx"), FailedWith(-4));
+    kHost.ExpectNothingLeftBehind();
+}
+
+}  // namespace
+}  // namespace zav::ornivex::printer::test
