@@ -1,5 +1,7 @@
 #include "office/excel/excel_page_setup.h"
 
+#include <algorithm>
+
 namespace zav::ornivex::printer {
 namespace {
 
@@ -42,8 +44,10 @@ void ExcelPageSetup::AddMargins(const ExcelOption& options, const AutomationObje
                                                  {kTopMargin, options.MarginTop},
                                                  {kRightMargin, options.MarginRight},
                                                  {kBottomMargin, options.MarginBottom}};
+    if (std::ranges::none_of(margins, [](const auto& margin) { return margin.second >= 0; })) return;
     for (const auto& [property, inches] : margins) {
-        if (inches >= 0) m_changes.push_back({property, application.Call(L"InchesToPoints", inches).AsDouble()});
+        const double points = application.Call(L"InchesToPoints", inches).AsDouble();
+        if (inches >= 0) m_changes.push_back({property, points});
     }
 }
 

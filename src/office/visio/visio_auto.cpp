@@ -21,10 +21,10 @@ constexpr int visPrintAll = 0;
 constexpr int visPrintFromTo = 1;
 
 // By prnVisPaperSize. Visio numbers papers as Windows does.
-constexpr std::int16_t kPapers[] = {DMPAPER_LETTER, DMPAPER_LEGAL,  DMPAPER_A3,     DMPAPER_A4,
-                                    DMPAPER_A5,     DMPAPER_B4,     DMPAPER_B5,     DMPAPER_FOLIO,
-                                    DMPAPER_NOTE,   DMPAPER_CSHEET, DMPAPER_DSHEET, DMPAPER_ESHEET};
-static_assert(std::size(kPapers) == prnVisPaperESheet + 1);
+constexpr std::int16_t MapVisPaperSize[] = {DMPAPER_LETTER, DMPAPER_LEGAL,  DMPAPER_A3,     DMPAPER_A4,
+                                            DMPAPER_A5,     DMPAPER_B4,     DMPAPER_B5,     DMPAPER_FOLIO,
+                                            DMPAPER_NOTE,   DMPAPER_CSHEET, DMPAPER_DSHEET, DMPAPER_ESHEET};
+static_assert(std::size(MapVisPaperSize) == prnVisPaperESheet + 1);
 
 }  // namespace
 
@@ -63,7 +63,7 @@ void VisioAuto::SelectPrinter(const wchar_t* printer) {
 }
 
 void VisioAuto::ApplyPageSetup(prnVisPaperSize paper, prnPaperOrientation orientation, long scalePercent) const {
-    if (paper >= prnVisPaperLetter && paper <= prnVisPaperESheet) m_document.Put(L"PaperSize", kPapers[paper]);
+    if (paper >= prnVisPaperLetter && paper <= prnVisPaperESheet) m_document.Put(L"PaperSize", MapVisPaperSize[paper]);
     if (orientation == prnOrientationPortrait || orientation == prnOrientationLandscape)
         m_document.Put(L"PrintLandscape", orientation == prnOrientationLandscape);
     if (scalePercent >= 0) m_document.Put(L"PrintScale", scalePercent / 100.0);
