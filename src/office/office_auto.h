@@ -60,7 +60,7 @@ public:
 
     virtual OwnerTest GetOwnerTest(Purpose purpose) const = 0;
     virtual HWND GetMainWindow() const { return nullptr; }
-    virtual std::wstring GetCaption() const { return m_application.Get(L"Caption").AsText(); }
+    std::wstring GetCaption() const { return m_application.Get(L"Caption").AsText(); }
     void SetCaption(const std::wstring& caption) const { m_application.Put(L"Caption", caption); }
 
     /// Makes the application fit for unattended work.

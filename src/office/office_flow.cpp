@@ -69,6 +69,8 @@ bool OfficeFlow::FindOwnProcess(OfficeAuto::OwnerTest test) {
     m_result = prnConversionHostOfOtherUser;
     m_process.owned = m_process.id != 0 &&
                       (test == kWindowOfAnyUser || CPDFConverter::IsProcessOfCurrentUser(m_monitor.GetProcessHandle()));
+    // Or the monitor, when it is stopped, would end whichever instance it finds, with all that is open in it.
+    if (!m_process.owned) m_monitor.SetDismissErrorDialogs(false);
     // The monitor needs no title from here on, as it knows the process.
     if (m_process.owned && test == kCaption) m_application.SetCaption(caption);
     return m_process.owned;

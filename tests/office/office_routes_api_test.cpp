@@ -216,6 +216,21 @@ TEST(OfficeRoutes, LeaveAnApplicationThatServesSomeoneElse) {
     }
 }
 
+TEST(OfficeRoutes, OnlyAskAnUnidentifiedApplicationToQuit) {
+    for (const OfficeApplication* host : {&kExcelHost, &kPublisherHost}) {
+        SCOPED_TRACE(host->name);
+        CPrintJob job{Product()};
+        ScriptHost(host->image, "no-window");
+        EXPECT_EQ(host->Print(job), FailedWith(-82));
+        EXPECT_THAT(host->Calls(), Contains("Application.Quit"));
+        host->ExpectNothingLeftBehind();
+
+        ScriptHost(host->image, "no-window\nother-document");
+        EXPECT_EQ(host->Print(job), FailedWith(-82));
+        EXPECT_EQ(CountProcesses(Wide(host->image)), 1);
+    }
+}
+
 TEST(OfficeRoutes, EndAnApplicationThatWillNotCloseOrQuit) {
     const std::pair<const OfficeApplication&, const char*> cases[] = {
         {kExcelHost, "other-document\nfail Workbook.Close\nignore-quit"},
