@@ -263,12 +263,20 @@ TEST(ImageRoute, TheHelperGetsItsCommandLine) {
                 ElementsAre(commandLine(""), commandLine("/t \"\x01\" ")));
 }
 
-TEST(ImageRoute, WithoutAProgramFolderTheHelperIsMissingEvenInTheCurrentFolder) {
-    CPrintJob job{Product()};
+TEST(ImageRoute, WithoutAProgramFolderTheHelperIsMissingAndAnotherJobsIsLeftAlone) {
+    const HANDLE go = CreateEventW(nullptr, TRUE, FALSE, L"go");
+    CPrintJob job{Product()}, other{Product()};
+    auto otherOutcome =
+        std::async(std::launch::async, [&] { return Convert(other, WriteDocument(L"other.png", "await open go")); });
+    EXPECT_TRUE(WaitForJournal("ZAVPRNIM.EXE", "folder"));
+
     for (const wchar_t* value : {L"ProgramPath", L"ProgramPath32", L"ProgramPath64"})
         RegDeleteKeyValueW(HKEY_LOCAL_MACHINE, kProductKey.c_str(), value);
     SetCurrentDirectoryW(kProgramFolder.c_str());
     EXPECT_EQ(Convert(job, WriteDocument(L"in.png")), FailedWith(-36));
+
+    SetEvent(go);
+    EXPECT_EQ(otherOutcome.get(), kConverted);
 }
 
 TEST(ImageRoute, ARealImageBecomesAPdfAndJunkDoesNot) {
