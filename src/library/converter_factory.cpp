@@ -1,10 +1,5 @@
 // The one place that knows every route.
-#include <zavprnlib/excel_print_job.h>
-#include <zavprnlib/powerpoint_print_job.h>
 #include <zavprnlib/print_job.h>
-#include <zavprnlib/publisher_print_job.h>
-#include <zavprnlib/visio_print_job.h>
-#include <zavprnlib/word_print_job_ex.h>
 
 #include "framework/generic_converter.h"
 #include "office/excel/excel_converter.h"
@@ -20,6 +15,7 @@
 #include "web/html/html_converter.h"
 #include "web/image_converter.h"
 #include "web/office_suite/open_office_converter.h"
+#include "xps/ex_converter.h"
 #include "xps/xps_converter.h"
 
 namespace zav::ornivex::printer {
@@ -30,6 +26,7 @@ IConverter* CPrintJob::CreateConverter(prnPrintJobType type, CPDFSetting* settin
         case prnJobGeneric: return NewConverter<CGenericConverter>();
         case prnJobImage: return NewConverter<CImageConverter>();
         case prnJobWord: return NewConverter<CWordConverter>();
+        case prnJobWordEx: return NewConverter<CWordConverterEx>();
         case prnJobWordIndependent: return NewConverter<CWordIndependentConverter>();
         case prnJobExcel: return NewConverter<CExcelConverter>();
         case prnJobOutlook: return NewConverter<COutlookConverter>();
@@ -51,13 +48,23 @@ IConverter* CPrintJob::GetNewConverter(const wchar_t* input) {
     const prnPrintJobType type = GetCurrentPrintJobType(input);
     if (type == prnJobCHM && GetWebBrowserPreference() == prnBrowserIEExtended)
         return NewConverter<CCHMConverter>(std::make_unique<CIEExtendedConverter>(setting));
-    return CreateConverter(type, setting, GetDigitalIDPassword());
+
+    // Only the Office preference leads to these types, and a plain job has no option record that could say more.
+    const ExRoute route = GetOfficePreference() == prnOfficeNative ? ExRoute::kForceNative : ExRoute::kForceXps;
+    switch (type) {
+        case prnJobWordEx: return NewConverter<CWordConverterEx>(route);
+        case prnJobExcelEx: return NewConverter<CExcelConverterEx>(route);
+        case prnJobPowerPointEx: return NewConverter<CPowerPointConverterEx>(route);
+        case prnJobPublisherEx: return NewConverter<CPublisherConverterEx>(route);
+        case prnJobVisioEx: return NewConverter<CVisioConverterEx>(route);
+        default: return CreateConverter(type, setting, GetDigitalIDPassword());
+    }
 }
 
-IConverter* CWordPrintJobEx::GetNewConverter(const wchar_t*) { return nullptr; }
-IConverter* CExcelPrintJobEx::GetNewConverter(const wchar_t*) { return nullptr; }
-IConverter* CPowerPointPrintJobEx::GetNewConverter(const wchar_t*) { return nullptr; }
-IConverter* CPublisherPrintJobEx::GetNewConverter(const wchar_t*) { return nullptr; }
-IConverter* CVisioPrintJobEx::GetNewConverter(const wchar_t*) { return nullptr; }
+IConverter* CWordPrintJobEx::GetNewConverter(const wchar_t*) { return NewConverter<CWordConverterEx>(); }
+IConverter* CExcelPrintJobEx::GetNewConverter(const wchar_t*) { return NewConverter<CExcelConverterEx>(); }
+IConverter* CPowerPointPrintJobEx::GetNewConverter(const wchar_t*) { return NewConverter<CPowerPointConverterEx>(); }
+IConverter* CPublisherPrintJobEx::GetNewConverter(const wchar_t*) { return NewConverter<CPublisherConverterEx>(); }
+IConverter* CVisioPrintJobEx::GetNewConverter(const wchar_t*) { return NewConverter<CVisioConverterEx>(); }
 
 }  // namespace zav::ornivex::printer
