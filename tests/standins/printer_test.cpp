@@ -9,6 +9,7 @@
 #include "printer/exchange_file.h"
 #include "printer/printer_side.h"
 #include "printer/settings.h"
+#include "support/bare_receiver.h"
 #include "support/pdf.h"
 #include "support/testing.h"
 
@@ -19,45 +20,6 @@ using namespace testing;
 using standin::Block;
 using standin::Script;
 namespace job_record = standin::job_record;
-
-/// A window that claims every job for `output`.
-class BareReceiver {
-public:
-    BareReceiver() {
-        WNDCLASSW windowClass{};
-        windowClass.lpfnWndProc = Procedure;
-        windowClass.lpszClassName = L"ZAVOrnivex7";
-        RegisterClassW(&windowClass);
-        m_window = CreateWindowW(L"ZAVOrnivex7", L"", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
-        SetWindowLongPtrW(m_window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    }
-    ~BareReceiver() { DestroyWindow(m_window); }
-
-    std::wstring output = TestPath(L"out put.pdf");
-    std::function<void(Block&)> changeRecord = [](Block&) {};
-    std::wstring refusedEvent;
-
-private:
-    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM job, LPARAM value) {
-        auto* self = reinterpret_cast<BareReceiver*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-        if (!self) return DefWindowProcW(window, message, job, value);
-        if (message == RegisterWindowMessageW((L"ZAVOrnivex7_" + self->refusedEvent).c_str())) return 0x30;
-        if (message == RegisterWindowMessageW(L"ZAVOrnivex7_PrintInit")) self->Claim(static_cast<UINT>(job));
-        return 0;
-    }
-
-    void Claim(UINT job) const {
-        wchar_t path[MAX_PATH]{};
-        GetTempFileNameW(ExchangeFolder().c_str(), L"ONQ", job, path);
-        Block record = Block{ReadWholeFile(path).value()}.Scrambled(product_keys::kExchangeKey);
-        record.Set(job_record::kOwner, HandleToULong(m_window));
-        record.Set(job_record::kOutput, output);
-        changeRecord(record);
-        standin::WriteWholeFile(path, record.Scrambled(product_keys::kExchangeKey).bytes);
-    }
-
-    HWND m_window;
-};
 
 int PrintScript(const std::string& text) {
     ClearJournal("printer");

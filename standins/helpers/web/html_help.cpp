@@ -10,10 +10,13 @@
 
 int main() {
     using namespace standin;
-    const Script script = StartHost();
+    Script script = StartHost();
     const std::vector<std::wstring> words = ProgramArguments();
     if (words.size() != 3 || words[0] != L"-decompile") return kExitBadUsage;
 
+    const std::string helpFile = ReadWholeFile(words[2]).value_or("");
+    if (const std::size_t mark = helpFile.find(kScriptMark); mark != helpFile.npos)
+        script = Script{helpFile.substr(mark)};
     RunTool({"extract_chmLib", LinuxPath(words[2]), LinuxPath(words[1])});
     for (const Script::Arguments& file : script.All("file")) {
         const std::wstring path = words[1] + L'\\' + Wide(file.at(0));

@@ -1,0 +1,73 @@
+// Time and memory of the links writer on large XPS packages.
+#include <windows.h>
+
+#include <psapi.h>
+
+#include "core/uid.h"
+#include "measure.h"
+#include "support/role_process.h"
+#include "support/testing.h"
+#include "support/xps_package.h"
+#include "system/temp_files.h"
+#include "xps/links_structure_file.h"
+#include "xps/xml_lite_module.h"
+#include "xps/zip_archive.h"
+
+namespace zav::ornivex::printer::test {
+namespace {
+
+constexpr int kFewPages = 200;
+constexpr int kManyPages = 2000;
+
+std::wstring WritePackage(int pages) {
+    return WriteTestFile(std::to_wstring(pages) + L".xps", XpsPackage::WithTextPages(pages).Bytes());
+}
+
+void WriteLinks(const std::wstring& package) {
+    const TempFileGuard links{CreateLinksStructureFile(XmlLiteModule{}, package, core::CUID{}.GetText(), true)};
+    Insist(!links.Path().empty(), "writing the links");
+}
+
+// Into a folder that is deleted again, as the links writer has to.
+void Unpack(const std::wstring& package) {
+    const TempFolderGuard folder{core::CUID{}.GetText()};
+    ZipArchive archive{package};
+    ZipEntryInfo entry;
+    for (std::size_t index = 0; index < archive.EntryCount(); ++index) {
+        Insist(archive.GetZipEntryInfo(index, entry) == ZipResult::kOk &&
+                   archive.ExtractZipEntry(entry, folder.Path()) == ZipResult::kOk,
+               "unpacking");
+    }
+}
+
+// In a process of its own, whose peak is not that of building the package. Exits with the peak in kilobytes.
+TEST_ROLE(PeakOfLinksWriter) {
+    WriteLinks(arguments[0]);
+    PROCESS_MEMORY_COUNTERS memory{};
+    GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof memory);
+    return static_cast<int>(memory.PeakWorkingSetSize / 1024);
+}
+
+}  // namespace
+
+extern "C" int wmain() {
+    if (const auto exitCode = PlayRequestedRole()) return *exitCode;
+
+    const std::wstring few = WritePackage(kFewPages), many = WritePackage(kManyPages);
+    std::vector<double> againstUnpacking, growth;
+    for (int run = 0; run < 3; ++run) {
+        const double perPageOfFew = Seconds([&] { WriteLinks(few); }) / kFewPages;
+        const double links = Seconds([&] { WriteLinks(many); });
+        againstUnpacking.push_back(links / Seconds([&] { Unpack(many); }));
+        growth.push_back(links / kManyPages / perPageOfFew);
+    }
+    Report("links_vs_unpack_ratio", Median(againstUnpacking));
+    Report("links_growth_ratio", Median(growth));
+
+    const double peak = MedianOf(3, [&] { return RoleProcess{L"PeakOfLinksWriter", {many}}.Wait() / 1024.0; });
+    Insist(peak > 1, "measuring the memory");
+    Report("links_peak_mb", peak);
+    return 0;
+}
+
+}  // namespace zav::ornivex::printer::test

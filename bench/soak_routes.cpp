@@ -1,0 +1,85 @@
+#include "soak_routes.h"
+
+#include "support/help_file.h"
+
+namespace zav::ornivex::printer::test {
+namespace {
+
+constexpr int kAccessViolation = static_cast<int>(EXCEPTION_ACCESS_VIOLATION);
+constexpr auto kPageTimeout = &CPrintJob::SetPageConversionTimeout;
+constexpr auto kFileTimeout = &CPrintJob::SetFileConversionTimeout;
+
+template <class Job>
+std::unique_ptr<CPrintJob> Make() {
+    return std::make_unique<Job>(Product());
+}
+
+template <class Job>
+auto MakeWith(void (Job::*set)(int), int value) {
+    return [=] {
+        auto job = std::make_unique<Job>(Product());
+        std::invoke(set, *job, value);
+        return job;
+    };
+}
+
+// For a host that prints: the results when it crashes in mid-job and when it cannot open the document.
+std::vector<Fault> PrintFaults(int crashed, int unreadable) {
+    return {{"crash page-1", crashed},
+            {"hang page-1", -18, kPageTimeout},
+            {"unreadable", unreadable},
+            {"end-code -20", -6}};
+}
+
+// For a host that writes a file itself, in the call or at the point `step`.
+std::vector<Fault> ExportFaults(const std::string& step, int unreadable) {
+    return {{"crash " + step, -4}, {"hang " + step, -19, kFileTimeout}, {"unreadable", unreadable}};
+}
+
+std::wstring WriteHelpFile(std::wstring_view name, std::string_view script) {
+    std::string page = "#script\\n";
+    for (const char c : script) page += c == '\n' ? std::string{"\\n"} : std::string{c};
+    return WriteTestFile(name, HelpFile{Topic("start.htm")}.Build() + "#script\nfile start.htm \"" + page + "\"\n");
+}
+
+template <class Job, class ExJob>
+void AddApplication(std::vector<Route>& routes, const std::string& name, const std::wstring& extension,
+                    const std::string& exporter) {
+    const std::vector<Fault> exportFaults = ExportFaults(exporter + ".ExportAsFixedFormat", -37);
+    routes.push_back({name, extension, Make<Job>, PrintFaults(-35, -37)});
+    routes.push_back({name + "-xps", extension, Make<ExJob>, exportFaults});
+    routes.push_back({name + "-native", extension, MakeWith(&ExJob::Set_NativeOfficePDF, 1), exportFaults});
+}
+
+std::vector<Route> MakeRoutes() {
+    std::vector<Route> routes{
+        {"image", L".png", Make<CImagePrintJob>, PrintFaults(kAccessViolation, -37)},
+        {"shell-printto", L".prnto", Make<CGenericPrintJob>, PrintFaults(-35, -34)},
+        {"shell-print", L".prnonly", Make<CGenericPrintJob>, PrintFaults(-35, -34)},
+        {"xps", L".xps", Make<CPrintJob>, PrintFaults(-35, -34)},
+        {"browser", L".html", Make<CIEPrintJob>, PrintFaults(-35, -37)},
+        {"browser-extended", L".html", Make<CIEExtendedPrintJob>, PrintFaults(kAccessViolation, -37)},
+        {"compiled-help", L".chm", Make<CPrintJob>, PrintFaults(-35, -37), WriteHelpFile},
+        {"html", L".html", Make<CHTMLPrintJob>, ExportFaults("open", -4)},
+        {"suite-pooled", L".odt", Make<COpenOfficePrintJob>, ExportFaults("open", -4)},
+        {"suite-private", L".odt", MakeWith(&COpenOfficePrintJob::Set_ProcessPooling, 0), ExportFaults("open", -4)},
+        {"word-independent", L".docx", Make<CWordIndependentPrintJob>, PrintFaults(-35, -34)},
+        {"word-links", L".docx", MakeWith(&CWordPrintJob::Set_ConvertHyperlinks, 1), PrintFaults(-35, -37)},
+        {"outlook", L".msg", Make<COutlookPrintJob>, PrintFaults(-35, -37)},
+    };
+    AddApplication<CWordPrintJob, CWordPrintJobEx>(routes, "word", L".docx", "Document");
+    AddApplication<CExcelPrintJob, CExcelPrintJobEx>(routes, "excel", L".xlsx", "Worksheet");
+    AddApplication<CPowerPointPrintJob, CPowerPointPrintJobEx>(routes, "powerpoint", L".pptx", "Presentation");
+    AddApplication<CPublisherPrintJob, CPublisherPrintJobEx>(routes, "publisher", L".pub", "Document");
+    AddApplication<CVisioPrintJob, CVisioPrintJobEx>(routes, "visio", L".vsdx", "Document");
+    return routes;
+}
+
+}  // namespace
+
+const std::vector<Route>& Routes() {
+    static const std::vector<Route> routes = MakeRoutes();
+    return routes;
+}
+
+}  // namespace zav::ornivex::printer::test

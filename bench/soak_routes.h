@@ -1,0 +1,30 @@
+#pragma once
+
+#include "support/jobs.h"
+
+namespace zav::ornivex::printer::test {
+
+/// What a job whose host is going to hang sets its time-out to: long enough for a busy machine to get that far.
+inline constexpr long kHangTimeoutMs = 8000;
+
+struct Fault {
+    std::string script;
+    /// The conversion result that the job must end with.
+    int result;
+    /// The time-out that ends a hang.
+    void (CPrintJob::*shorten)(long) = nullptr;
+};
+
+struct Route {
+    std::string name;
+    std::wstring extension;
+    std::function<std::unique_ptr<CPrintJob>()> makeJob;
+    /// A host that crashes, one that hangs and one that refuses, at least.
+    std::vector<Fault> faults;
+    std::wstring (*writeInput)(std::wstring_view name, std::string_view script) = WriteDocument;
+};
+
+/// Every route of the library.
+const std::vector<Route>& Routes();
+
+}  // namespace zav::ornivex::printer::test
