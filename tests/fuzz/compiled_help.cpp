@@ -1,0 +1,10 @@
+#include "fuzzing.h"
+#include "web/help/chm_reader.h"
+
+namespace zav::ornivex::printer::test {
+
+void Fuzz(Bytes input) {
+    MayReject([&] { Check(ReadChmDefaultTopic(input).size() <= input.size()); });
+}
+
+}  // namespace zav::ornivex::printer::test

@@ -1,0 +1,29 @@
+// write_seeds FOLDER: gives each fuzzer sound inputs to start from.
+#include <filesystem>
+#include <fstream>
+
+#include "support/font_builder.h"
+#include "support/help_file.h"
+
+using namespace zav::ornivex::printer::test;
+
+int main(int, char** argv) {
+    FontTables wide = TinyFont();
+    wide["cmap"] = CmapTable({{3, 10, Words({12, 0}) + Longs({40, 0, 2, 'A', 'C', 1, 0x1F600, 0x1F60F, 2})},
+                              {1, 0, Words({0, 262, 0}) + std::string(256, 1)}});
+
+    const std::map<std::string, std::vector<std::string>> seeds{
+        {"fonts", {BuildFont(TinyFont()), BuildFont(wide) + "/00112233-4455-6677-8899-aabbccddeeff.odttf"}},
+        {"path_data", {"F 1 M 1,2 L 3.5,2 3.5,4e1 1,40 Z m 1,1 h 2 v 2 H -1 z", "1,0,0,1.5,-10,2e2"}},
+        {"compiled_help", {HelpFile{}.Build(), HelpFile{.version = 2}.Build()}},
+        {"field_codes", {R"(HYPERLINK "C:\\a b.doc" \l "x" \o tip \n)", "REF _Ref1 \\h", "Title|1|Subtitle|2"}},
+        {"entry_names", {"/Documents/1/../Pages/1.fpage", "C:\\a\\..\\nul.txt:stream", "../com1/CON. ", "a%2e%2e/b"}},
+        {"quoting", {R"(C:\a b\" /o \\)"}},
+    };
+    for (const auto& [reader, inputs] : seeds) {
+        const std::filesystem::path folder = std::filesystem::path{argv[1]} / reader;
+        std::filesystem::create_directories(folder);
+        for (std::size_t i = 0; i < inputs.size(); ++i)
+            std::ofstream{folder / ("seed" + std::to_string(i)), std::ios::binary} << inputs[i];
+    }
+}
