@@ -44,7 +44,7 @@ prnConversionResult CGenericConverter::Convert(CConversionInfo* request) {
     EndWatch(m_monitor);
     if (OptionsOrDefaults<_t_GenericOption>(*request).ForceCloseAppOnFinish && process &&
         !HasProcessEnded(process.Get())) {
-        m_host.Stop(GetProcessIdFromHandle(process.Get()));
+        m_host.StopHostProcess(GetProcessIdFromHandle(process.Get()));
         if (!HasProcessEnded(process.Get())) TerminateWithExitCode(process.Get());
     }
     return result;

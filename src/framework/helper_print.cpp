@@ -18,7 +18,7 @@ prnConversionResult HelperPrint::Run(CPDFConverter& converter, CConversionInfo& 
 
     print.m_helper.DiscardIfSuspended();
     EndWatch(monitor);
-    if (print.m_helper) host.Stop(print.m_helper.Id());
+    if (print.m_helper) host.StopHostProcess(print.m_helper.Id());
     return print.result;
 }
 

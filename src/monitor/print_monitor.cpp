@@ -34,7 +34,7 @@ void CPrintMonitor::CleanUpAfterFailure() {
     const DWORD pid = GetProcessId();
     host.ClearDialogs(pid);
     if (pid != 0) {
-        host.Stop(pid);
+        host.StopHostProcess(pid);
     } else if (!EndHungHosts(GetWindowTitle(), true, false) && !EndHungHosts(GetWindowTitle(), false, true)) {
         EndSoleHost();
     }
@@ -50,7 +50,7 @@ int CPrintMonitor::EndHungHosts(const std::wstring& title, bool substring, bool 
     for (const DWORD pid : ProcessSnapshot{}.FindProcessIdsByName(host.name)) {
         const HWND window = FindProcessWindow(pid, title, substring);
         if (!window || (!force && Responds(window))) continue;
-        host.Stop(pid);
+        host.StopHostProcess(pid);
         ++ended;
     }
     return ended;
@@ -60,7 +60,7 @@ int CPrintMonitor::EndSoleHost() const {
     const HostProgram host = GetHost();
     const ProcessSnapshot processes;
     if (processes.CountProcessesByName(host.name) != 1) return 0;
-    host.Stop(processes.FindProcessIdByName(host.name, 0));
+    host.StopHostProcess(processes.FindProcessIdByName(host.name, 0));
     return 1;
 }
 

@@ -55,7 +55,7 @@ bool OfficeAuto::CloseDocument(const std::function<void()>& close, const wchar_t
 void OfficeAuto::EndApplication(const HostProcess& process) {
     if (!process.owned) Attempt([this] { m_application.Do(L"Quit"); });
     m_application.Release();
-    if (process.owned) process.program.Stop(process.id);
+    if (process.owned) process.program.StopHostProcess(process.id);
 }
 
 HWND AsWindow(const Variant& value) { return static_cast<HWND>(LongToHandle(value.AsLong())); }

@@ -20,7 +20,7 @@ struct HostProgram {
     int ClearDialogs(DWORD pid = 0) const noexcept;
 
     /// Asks a process of the program to quit and terminates it if it has not within a second. Clears its dialogs.
-    void Stop(DWORD pid) const noexcept;
+    void StopHostProcess(DWORD pid) const noexcept;
 };
 
 }  // namespace zav::ornivex::printer

@@ -106,7 +106,7 @@ TEST(Processes, AreAskedToQuitAndTerminatedWhenTheyDoNot) {
     EXPECT_FALSE(QuitProcess(deaf.Id(), 50));
     EXPECT_TRUE(IsProcessAlive(deaf.Id()));
 
-    HostProgram{L"deaf.exe"}.Stop(deaf.Id());
+    HostProgram{L"deaf.exe"}.StopHostProcess(deaf.Id());
     EXPECT_EQ(deaf.Wait(), static_cast<int>(STILL_ACTIVE));
     EXPECT_FALSE(deaf.IsRunning());
     EXPECT_EQ(GetOwnExitCode(deaf.Handle()), std::nullopt);

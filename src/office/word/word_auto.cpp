@@ -81,7 +81,7 @@ void WordAuto::Quit(const HostProcess& process) {
 
     // Word ends in its own time, and until then the file of a document that it would not close cannot be deleted.
     if (process.owned && (holdsDocument || !quits)) {
-        process.program.Stop(process.id);
+        process.program.StopHostProcess(process.id);
     } else if (process.id != 0) {
         process.program.ClearDialogs(process.id);
     }

@@ -61,7 +61,7 @@ prnConversionResult CHTMLConverter::Convert(CConversionInfo* request) {
     job.End(result == prnConversionSuccess);
     // A route that did not get as far as the renderer has written nothing.
     if (!renderer) return result;
-    m_host.Stop(renderer.Id());
+    m_host.StopHostProcess(renderer.Id());
     if (result != prnConversionSuccess) DeleteFileW(request->GetOutputFile());
     return result;
 }

@@ -50,7 +50,7 @@ prnConversionResult COpenOfficeConverter::Export(CConversionInfo& request, const
     if (result == prnConversionSuccess) return result;
 
     // One that is still at this document must not go back to the pool as idle.
-    if (result == prnConversionFileTimeout) m_host.Stop(soffice.Process().id);
+    if (result == prnConversionFileTimeout) m_host.StopHostProcess(soffice.Process().id);
     // The helper fails by itself when the watch ends `soffice` under it.
     return m_monitor.GetResult() == prnConversionFileTimeout ? prnConversionFileTimeout : result;
 }

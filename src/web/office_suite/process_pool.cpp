@@ -50,7 +50,7 @@ bool IsSofficeProcess(DWORD id) {
 
 void StopSofficeProcess(DWORD id) {
     const UniqueHandle keepsItsId = OpenProcessForWatch(id);
-    if (IsSofficeProcess(id)) FindSoffice().Stop(id);
+    if (IsSofficeProcess(id)) FindSoffice().StopHostProcess(id);
 }
 
 // The desktop-wide hook of the Word route brings the library into other programs, the suite's own among them.

@@ -8,7 +8,7 @@ namespace zav::ornivex::printer {
 
 SofficeLease::~SofficeLease() {
     if (m_private) {
-        m_program.Stop(m_private.Id());
+        m_program.StopHostProcess(m_private.Id());
     } else if (m_process.id != 0) {
         Attempt([this] { COpenOfficeProcessPool::GetProcessPool().Release(m_process.id); });
     }

@@ -44,7 +44,7 @@ prnConversionResult RunHelper(const SuiteExport& job) {
     if (!LaunchHelper(job, program, helper)) return prnConversionError;
     helper.Resume();
     const prnConversionResult result = AwaitHelper(job, helper);
-    if (!helper.ExitCode()) program.Stop(helper.Id());
+    if (!helper.ExitCode()) program.StopHostProcess(helper.Id());
     return result;
 }
 
