@@ -1,7 +1,6 @@
 // The option records travel as bytes, so each accessor is checked against its place in the record.
-#include <cstring>
-
 #include "support/jobs.h"
+#include "support/record_bytes.h"
 
 namespace zav::ornivex::printer::test {
 namespace {
@@ -23,27 +22,27 @@ public:
                std::initializer_list<int> rejected = {}) {
         SCOPED_TRACE(Message{} << "offset " << offset << " of " << m_fresh.GetCustomInfoSize());
         Job job{m_fresh};
-        EXPECT_EQ(BytesOf(job), BytesWith(offset, static_cast<Value>(initial)));
+        EXPECT_EQ(RecordOf(job), FreshRecordWith(offset, static_cast<Value>(initial)));
         for (const int number : accepted) {
             const auto value = static_cast<Value>(number);
             (job.*set)(value);
             for (const int bad : rejected)
                 EXPECT_EQ(ThrownCode([&] { (job.*set)(static_cast<Value>(bad)); }), prnInvalidParameter) << bad;
             Job copy{job};
-            EXPECT_EQ(BytesOf(copy), BytesWith(offset, value));
+            EXPECT_EQ(RecordOf(copy), FreshRecordWith(offset, value));
             EXPECT_TRUE(!get || (copy.*get)() == value);
         }
     }
 
 private:
-    static std::string BytesOf(Job& job) {
+    static std::string RecordOf(Job& job) {
         return {static_cast<const char*>(job.GetCustomInfo()), job.GetCustomInfoSize()};
     }
 
     template <class Value>
-    std::string BytesWith(std::size_t offset, Value value) {
-        std::string bytes = BytesOf(m_fresh);
-        std::memcpy(&bytes[offset], &value, sizeof value);
+    std::string FreshRecordWith(std::size_t offset, Value value) {
+        std::string bytes = RecordOf(m_fresh);
+        PutAt(bytes, offset, value);
         return bytes;
     }
 
