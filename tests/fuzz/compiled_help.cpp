@@ -4,7 +4,7 @@
 namespace zav::ornivex::printer::test {
 
 void Fuzz(Bytes input) {
-    MayReject([&] { Check(ReadChmDefaultTopic(input).size() <= input.size()); });
+    MayReject([&] { Check(ParseChmDirectory(input).size() <= input.size()); });
 }
 
 }  // namespace zav::ornivex::printer::test

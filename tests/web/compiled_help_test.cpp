@@ -1,6 +1,7 @@
 #include "support/help_file.h"
 #include "support/jobs.h"
 #include "support/pdf.h"
+#include "web/browser/ie_converter.h"
 #include "web/help/chm_converter.h"
 #include "web/help/chm_reader.h"
 
@@ -11,7 +12,7 @@ using namespace testing;
 using namespace std::string_literals;
 
 std::string TopicOf(const std::string& file) {
-    return ReadChmDefaultTopic({reinterpret_cast<const std::uint8_t*>(file.data()), file.size()});
+    return ParseChmDirectory({reinterpret_cast<const std::uint8_t*>(file.data()), file.size()});
 }
 
 TEST(HelpFileReader, FindsTheDefaultTopicOrNone) {
@@ -77,6 +78,14 @@ TEST(CompiledHelp, LeavesTheBrowserWhatRemainsOfTheTimeOut) {
     const std::wstring help = WriteTestFile(L"help.chm", HelpFile{}.Build());
     CConversionInfo request{help.c_str(), L"", L"", 0, 0, 200'000, Product(), -1, -1};
     EXPECT_THAT(CCHMConverter{std::make_unique<TimeOutAsResult>()}.Convert(&request), AllOf(Gt(0), Lt(199'600)));
+}
+
+TEST(CompiledHelp, KeepsAPathWithoutAShortFormInOneArgument) {
+    ScriptHost("hh.exe", "exit start 1");
+    const std::wstring help = TestPath(L"no such guide.chm");
+    CConversionInfo request{help.c_str(), L"", L"", 0, 0, 0, Product(), -1, -1};
+    EXPECT_EQ(CCHMConverter{std::make_unique<CIEConverter>()}.Convert(&request), prnConversionUnknownError);
+    EXPECT_THAT(JournalEntries("hh.exe", "argument "), ElementsAre("-decompile", _, Utf8(help)));
 }
 
 TEST(CompiledHelp, FailsWithoutAPageOfItsOwnToPrint) {

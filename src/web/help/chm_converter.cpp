@@ -25,7 +25,7 @@ std::wstring GetHtmlHelpPath() {
 
 prnConversionResult UnpackChm(const std::wstring& helpFile, std::wstring folder, DWORD timeout) {
     if (folder.ends_with(L'\\')) folder.pop_back();
-    // Short paths have no blanks, and so need no quotes.
+    // Short paths need no quotes. Only a path that has no short form, and holds a blank, gets them.
     CommandLine commandLine{GetHtmlHelpPath()};
     commandLine.Argument(L"-decompile").Argument(GetShortPath(folder)).Argument(GetShortPath(helpFile));
 
@@ -39,9 +39,14 @@ prnConversionResult UnpackChm(const std::wstring& helpFile, std::wstring folder,
     return unpacker.ExitCode() == 0u ? prnConversionSuccess : prnConversionUnknownError;
 }
 
+// A file that cannot be read counts as damaged.
+std::string ReadChmDefaultTopic(const std::wstring& helpFile) {
+    return ParseChmDirectory(ReadFileBytes(helpFile).value_or(std::vector<std::uint8_t>{}));
+}
+
 // None when the help file names no page, a missing one, or a file that is not its own.
 std::optional<std::wstring> FindStartPage(const std::wstring& helpFile, const std::wstring& folder) {
-    const std::string topic = ReadChmDefaultTopic(ReadFileBytes(helpFile).value_or(std::vector<std::uint8_t>{}));
+    const std::string topic = ReadChmDefaultTopic(helpFile);
     std::wstring page = folder + MultiByteToWideString(CP_UTF8, topic);
     if (topic.empty() || !AbsolutePath(page).starts_with(AbsolutePath(folder)) || !FileExists(page))
         return std::nullopt;

@@ -52,7 +52,7 @@ std::uint64_t ReadFilePosition(ByteReader& reader) {
 }
 
 // Seven bits a byte, the highest first; the top bit says that another byte follows.
-std::uint32_t ReadEncInt(ByteReader& reader) {
+std::uint32_t ChmReadEncInt(ByteReader& reader) {
     for (std::uint32_t value = 0;;) {
         const auto byte = reader.LittleEndian<std::uint8_t>();
         value = value << 7 | (byte & 0x7F);
@@ -83,9 +83,9 @@ std::optional<Extent> FindSystemFileInChunk(ByteReader chunk, std::uint64_t chun
     chunk.Seek(kChunkHeaderSize);
 
     while (chunk.Position() < chunkSize - freeSpace) {
-        const Bytes name = chunk.Take(ReadEncInt(chunk));
-        const std::uint32_t section = ReadEncInt(chunk);
-        const Extent entry{ReadEncInt(chunk), ReadEncInt(chunk)};
+        const Bytes name = chunk.Take(ChmReadEncInt(chunk));
+        const std::uint32_t section = ChmReadEncInt(chunk);
+        const Extent entry{ChmReadEncInt(chunk), ChmReadEncInt(chunk)};
         if (IsSystemFileName(name) && section == kUncompressedSection && entry.length != 0) return entry;
     }
     return std::nullopt;
@@ -119,7 +119,7 @@ std::string ReadDefaultTopicRecord(ByteReader system) {
 
 }  // namespace
 
-std::string ReadChmDefaultTopic(Bytes file) {
+std::string ParseChmDirectory(Bytes file) {
     const Sections sections = ReadFileHeader({file, ""});
     const std::optional<Extent> system = FindSystemFile(sections.directory);
     return system ? ReadDefaultTopicRecord(sections.content.Slice(system->offset, system->length)) : "";

@@ -8,6 +8,6 @@ namespace zav::ornivex::printer {
 
 /// The default topic that a compiled help file names in its internal file "/#SYSTEM"; empty when it names none.
 /// Throws std::runtime_error, without a message, when the file is damaged.
-std::string ReadChmDefaultTopic(Bytes file);
+std::string ParseChmDirectory(Bytes file);
 
 }  // namespace zav::ornivex::printer

@@ -38,7 +38,7 @@ prnConversionResult AwaitHelper(const SuiteExport& job, const HelperProcess& hel
     return helper.ExitCode() == 0u ? prnConversionSuccess : prnConversionError;
 }
 
-prnConversionResult RunHelper(const SuiteExport& job) {
+prnConversionResult RunOpenOfficeExportHelper(const SuiteExport& job) {
     const HostProgram program = HostProgram::InFolder(GetProgramFolder32(), L"zavprnooo.exe");
     HelperProcess helper;
     if (!LaunchHelper(job, program, helper)) return prnConversionError;
@@ -48,14 +48,17 @@ prnConversionResult RunHelper(const SuiteExport& job) {
     return result;
 }
 
+bool PostProcessOpenOfficeOutput(const SuiteExport& job) {
+    return FinishPdf(product_keys::kOfficeSuiteAccess, job.output, job.request, job.setting, job.digitalIdPassword,
+                     nullptr);
+}
+
 }  // namespace
 
 prnConversionResult SuiteExport::Run() const {
-    const prnConversionResult result = RunHelper(*this);
+    const prnConversionResult result = RunOpenOfficeExportHelper(*this);
     if (result != prnConversionSuccess) return result;
-    return FinishPdf(product_keys::kOfficeSuiteAccess, output, request, setting, digitalIdPassword, nullptr)
-               ? prnConversionSuccess
-               : prnConversionError;
+    return PostProcessOpenOfficeOutput(*this) ? prnConversionSuccess : prnConversionError;
 }
 
 void OpenOfficeExportDocument(const std::wstring& input, const std::wstring& output, const std::wstring& pipeName,
