@@ -9,10 +9,7 @@ prnConversionResult HelperPrint::Run(CPDFConverter& converter, CConversionInfo& 
     const HostProgram& host = converter.GetHost();
     HelperPrint print{monitor};
     RunSteps(monitor, print.result, [&] {
-        // Until the helper exists, the only host that a failed watch could find to end is another job's.
-        monitor.SetDismissErrorDialogs(false);
-        monitor.Watch(host, L"", request);
-        host.ClearDialogs();
+        monitor.WatchBeforeLaunch(host, request);
         steps(print);
     });
 
@@ -26,8 +23,7 @@ bool HelperPrint::Launch(const CommandLine& commandLine, const LaunchOptions& op
     result = prnConversionCannotOpenHost;
     // Suspended, so that the monitor knows the process id before the helper can print.
     if (!m_helper.Launch(commandLine, options)) return false;
-    m_monitor.SetProcessId(m_helper.Id());
-    m_monitor.SetDismissErrorDialogs(true);
+    m_monitor.FollowLaunched(m_helper.Id());
     return true;
 }
 

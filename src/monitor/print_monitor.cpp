@@ -17,6 +17,17 @@ bool Responds(HWND window) {
 
 }  // namespace
 
+void CPrintMonitor::WatchBeforeLaunch(const HostProgram& host, CConversionInfo& request) {
+    m_dismissErrorDialogs = false;
+    Watch(host, L"", request);
+    host.ClearDialogs();
+}
+
+void CPrintMonitor::FollowLaunched(DWORD hostPid) {
+    SetProcessId(hostPid);
+    m_dismissErrorDialogs = true;
+}
+
 DWORD CPrintMonitor::Run() {
     const DWORD result = CPrintMonitorBase::Run();
     if (result != prnConversionSuccess) CleanUpAfterFailure();

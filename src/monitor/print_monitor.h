@@ -12,6 +12,11 @@ public:
     /// With this off, a failed watch leaves the host and its dialogs alone.
     void SetDismissErrorDialogs(bool dismiss) { m_dismissErrorDialogs = dismiss; }
 
+    /// Starts the watch over a host that the converter is about to launch, and clears the dialogs of earlier runs.
+    /// Until FollowLaunched a failed watch ends no process: the only one that it could find is another job's.
+    void WatchBeforeLaunch(const HostProgram& host, CConversionInfo& request);
+    void FollowLaunched(DWORD hostPid);
+
 protected:
     DWORD Run() override;
 

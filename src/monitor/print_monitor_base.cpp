@@ -84,6 +84,12 @@ void CPrintMonitorBase::SetCompleted() {
     EnterState(State::kEnded);
 }
 
+bool CPrintMonitorBase::HasTimedOut() const {
+    const prnConversionResult result = m_result;
+    return result == prnConversionInitTimeout || result == prnConversionPageTimeout ||
+           result == prnConversionFileTimeout;
+}
+
 void CPrintMonitorBase::EnterState(State state) {
     m_state = state;
     if (state == State::kEnded) m_watching = false;

@@ -45,6 +45,8 @@ public:
     bool IsWatching() const { return m_watching; }
     State GetState() const { return m_state; }
     prnConversionResult GetResult() const { return m_result; }
+    /// Whether the watch has given up because one of its time-outs ran out.
+    bool HasTimedOut() const;
     prnPrinterResult GetPrinterResult() const { return m_printerResult; }
 
     void SetListener(IPrinterEventListener* listener) { m_listener = listener; }

@@ -108,10 +108,7 @@ prnConversionResult OfficeExportFlow::Run(const std::wstring& output, const Step
         if (Begin(OfficeAuto::Purpose::kExport)) steps(m_result);
     });
     if (m_result == prnConversionSuccess && !FileExists(output)) m_result = prnConversionError;
-
-    const prnConversionResult watch = m_monitor.GetResult();
-    const bool timedOut = watch == prnConversionInitTimeout || watch == prnConversionFileTimeout;
-    if (m_result != prnConversionSuccess && timedOut) m_result = prnConversionFileTimeout;
+    if (m_result != prnConversionSuccess && m_monitor.HasTimedOut()) m_result = prnConversionFileTimeout;
 
     m_monitor.SetCompleted();
     End();

@@ -3,6 +3,8 @@
 #include "support/jobs.h"
 #include "support/role_process.h"
 #include "system/processes.h"
+#include "web/export_watch.h"
+#include "web/office_suite/open_office_converter.h"
 #include "web/office_suite/process_table.h"
 
 namespace zav::ornivex::printer::test {
@@ -80,8 +82,7 @@ TEST(SofficePool, RetiresAProcessAtItsEleventhRelease) {
     }
     Pool().Release(id);
     EXPECT_FALSE(IsProcessAlive(id));
-    EXPECT_EQ(
-        SharedTable {} -> count, 0);
+    EXPECT_EQ(SharedTable()->count, 0);
 }
 
 TEST(SofficePool, IsEmptiedByTheLastUnloadOnly) {
@@ -101,18 +102,24 @@ TEST(SofficePool, IsEmptiedByTheLastUnloadOnly) {
 
 TEST(SofficePool, NeverUsesOrStopsAnotherProgramUnderAListedId) {
     const RoleProcess stranger{L"Idle", {}, L"stranger.exe"};
-    SharedTable {
-        } -> AppendRecord({.processId = stranger.Id()});
-    SharedTable {
-        } -> AppendRecord({.processId = stranger.Id(), .releases = 10, .busy = 1});
-    SharedTable {
-        } -> AppendRecord({.processId = stranger.Id(), .busy = 1});
+    SharedTable()->AppendRecord({.processId = stranger.Id()});
+    SharedTable()->AppendRecord({.processId = stranger.Id(), .releases = 10, .busy = 1});
+    SharedTable()->AppendRecord({.processId = stranger.Id(), .busy = 1});
     EXPECT_NE(Acquire(), stranger.Id());
     Pool().Release(stranger.Id());
-    EXPECT_EQ(
-        SharedTable {} -> count, 2);
+    EXPECT_EQ(SharedTable()->count, 2);
     Pool().Terminate();
     EXPECT_TRUE(stranger.IsRunning());
+}
+
+TEST(SofficePool, AJobThatTimesOutBeforeItHasAProcessEndsNoOtherJobs) {
+    const DWORD busy = Acquire();
+    COpenOfficeConverter converter{nullptr, L""};
+    CConversionInfo request{L"", L"", L"", 1, 1, 1, Product(), -1, -1};
+    const ExportWatch watch{converter, request};
+    converter.GetPrintMonitor()->Wait();
+    EXPECT_TRUE(converter.GetPrintMonitor()->HasTimedOut());
+    EXPECT_TRUE(IsProcessAlive(busy));
 }
 
 TEST(SofficePool, CopesWithAFullOrDamagedTable) {

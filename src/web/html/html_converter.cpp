@@ -55,7 +55,8 @@ prnConversionResult CHTMLConverter::Convert(CConversionInfo* request) {
         job.SetDevMode(devMode);
         result = prnConversionInitError;
         if (!job.Init() || !job.Start()) return;
-        if (Render(*request, devMode, renderer, result) && PostProcess(*request)) result = prnConversionSuccess;
+        if (RunRenderer(*request, devMode, renderer, result) && PostProcessRendererOutput(*request))
+            result = prnConversionSuccess;
     });
 
     job.End(result == prnConversionSuccess);
@@ -66,25 +67,25 @@ prnConversionResult CHTMLConverter::Convert(CConversionInfo* request) {
     return result;
 }
 
-bool CHTMLConverter::Render(CConversionInfo& request, const DEVMODEW& devMode, HelperProcess& renderer,
-                            prnConversionResult& result) {
-    ExportWatch watch{*this, request};
+bool CHTMLConverter::RunRenderer(CConversionInfo& request, const DEVMODEW& devMode, HelperProcess& renderer,
+                                 prnConversionResult& result) {
+    const ExportWatch watch{*this, request};
     result = prnConversionCannotOpenHost;
     DeleteFileW(request.GetOutputFile());
     RendererOutput output;
     const CommandLine commandLine = RendererCommandLine(m_host.path, request, devMode, m_setting);
     if (!output.WriteEnd() || !renderer.Launch(commandLine, {.output = output.WriteEnd()})) return false;
-    watch.Follow(renderer.Id());
+    m_monitor.FollowLaunched(renderer.Id());
 
     result = prnConversionError;
     renderer.Resume();
     const bool ended = AwaitRenderer(renderer, output, request.GetFileConversionTimeout());
     if (ended && HasRendered(renderer, output, request.GetOutputFile())) return true;
-    if (!ended || watch.HasTimedOut()) result = prnConversionFileTimeout;
+    if (!ended || m_monitor.HasTimedOut()) result = prnConversionFileTimeout;
     return false;
 }
 
-bool CHTMLConverter::PostProcess(const CConversionInfo& request) const {
+bool CHTMLConverter::PostProcessRendererOutput(const CConversionInfo& request) const {
     const wchar_t* source = PathIsURLW(request.GetInputFile()) ? request.GetInputFile() : L"";
     return m_setting && FinishPdf(product_keys::kHtmlAccess, request.GetOutputFile(), request, *m_setting,
                                   m_digitalIdPassword, source);

@@ -17,9 +17,9 @@ public:
 
 private:
     /// True when the renderer has written the PDF. `result` holds the code of a failure.
-    bool Render(CConversionInfo& request, const DEVMODEW& devMode, HelperProcess& renderer,
-                prnConversionResult& result);
-    bool PostProcess(const CConversionInfo& request) const;
+    bool RunRenderer(CConversionInfo& request, const DEVMODEW& devMode, HelperProcess& renderer,
+                     prnConversionResult& result);
+    bool PostProcessRendererOutput(const CConversionInfo& request) const;
 
     const CPDFSetting* m_setting;
     std::wstring m_digitalIdPassword;

@@ -31,10 +31,10 @@ prnConversionResult COpenOfficeConverter::Convert(CConversionInfo* request) {
 prnConversionResult COpenOfficeConverter::Export(CConversionInfo& request, const std::wstring& input,
                                                  SofficeLease& soffice) {
     if (!m_setting) return prnConversionError;
-    ExportWatch watch{*this, request};
+    const ExportWatch watch{*this, request};
     const auto* given = OptionsOf<_t_OpenOfficeOption>(request);
     if (!soffice.Acquire(given && given->ProcessPooling)) return prnConversionCannotOpenHost;
-    watch.Follow(soffice.Process().id);
+    m_monitor.FollowLaunched(soffice.Process().id);
 
     const SuiteExport suiteExport{
         .input = input,
@@ -50,7 +50,7 @@ prnConversionResult COpenOfficeConverter::Export(CConversionInfo& request, const
     if (result == prnConversionSuccess) return result;
 
     // One that is still at this document must not go back to the pool as idle.
-    if (result == prnConversionFileTimeout) m_host.StopHostProcess(soffice.Process().id);
+    if (result == prnConversionFileTimeout || m_monitor.HasTimedOut()) m_host.StopHostProcess(soffice.Process().id);
     // The helper fails by itself when the watch ends `soffice` under it.
     return m_monitor.GetResult() == prnConversionFileTimeout ? prnConversionFileTimeout : result;
 }
