@@ -2,30 +2,18 @@
 
 #include <zavprnlib/printer_util.h>
 
-#include <utility>
-
 #include "printer/spooler.h"
 
 namespace zav::ornivex::printer {
-namespace {
-
-// Empty when the user has none.
-std::wstring DefaultPrinterName() {
-    DWORD size = 0;
-    GetDefaultPrinterW(nullptr, &size);
-    if (size == 0) return {};
-    std::vector<wchar_t> name(size);
-    CPrinterUtil::GetMyDefaultPrinter(name.data(), &size);
-    return name.data();
-}
-
-}  // namespace
 
 DefaultPrinterScope::DefaultPrinterScope(const std::wstring& printerName) {
-    std::wstring previous = DefaultPrinterName();
+    wchar_t previous[MAX_PATH];
+    DWORD size = MAX_PATH;
+    CPrinterUtil::GetMyDefaultPrinter(previous, &size);
     if (previous == printerName) return;
+
+    m_toRestore = previous;
     CPrinterUtil::SetMyDefaultPrinter(printerName.c_str());
-    m_toRestore = std::move(previous);
 }
 
 DefaultPrinterScope::~DefaultPrinterScope() {

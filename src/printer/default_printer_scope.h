@@ -5,11 +5,10 @@
 namespace zav::ornivex::printer {
 
 /// Makes a printer the user's default printer, and puts the previous one back at the end of its scope.
-///
-/// Windows has no call that leaves a user without a default printer: for a user who had none, the printer stays.
 class DefaultPrinterScope {
 public:
-    /// Throws as CPrinterUtil::GetMyDefaultPrinter and SetMyDefaultPrinter do.
+    /// Throws as CPrinterUtil::GetMyDefaultPrinter and SetMyDefaultPrinter do. So it fails for a user without a default
+    /// printer, a state that Windows has no call to bring back.
     explicit DefaultPrinterScope(const std::wstring& printerName);
     DefaultPrinterScope(const DefaultPrinterScope&) = delete;
     DefaultPrinterScope& operator=(const DefaultPrinterScope&) = delete;

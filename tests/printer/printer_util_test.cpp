@@ -143,11 +143,10 @@ TEST(DefaultPrinterScope, RestoresOnlyWhatItChanged) {
     EXPECT_EQ(DefaultPrinter(), kPdfPrinter);
 }
 
-TEST(DefaultPrinterScope, ServesAUserWithoutADefaultPrinter) {
+TEST(DefaultPrinterScope, LeavesAUserWithoutADefaultPrinterAsTheyWere) {
     RegDeleteKeyValueW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows NT\\CurrentVersion\\Windows", L"device");
-    ASSERT_EQ(ThrownCode([] { DefaultPrinter(); }), prnPrinterNotFound);
-    const DefaultPrinterScope scope{kPdfPrinter};
-    EXPECT_EQ(DefaultPrinter(), kPdfPrinter);
+    EXPECT_EQ(ThrownCode([] { const DefaultPrinterScope scope{kPdfPrinter}; }), prnPrinterNotFound);
+    EXPECT_EQ(ThrownCode([] { DefaultPrinter(); }), prnPrinterNotFound);
 }
 
 }  // namespace
