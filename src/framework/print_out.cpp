@@ -4,8 +4,11 @@
 
 #include <shlwapi.h>
 
+#include <algorithm>
+
 #include "core/errors.h"
 #include "core/text.h"
+#include "core/unicode.h"
 #include "framework/converter_runner.h"
 #include "framework/pdf_converter.h"
 #include "framework/post_processing.h"
@@ -117,15 +120,19 @@ void CPrintJob::_AddExtraFiles(IConverter& source, const CConversionInfo& reques
     const bool convert = mode == ExtraFileMode::kConvertAndCombine || mode == ExtraFileMode::kConvertAndAttach;
     const std::wstring output = request.GetOutputFile();
     std::vector<std::wstring> files{output};
-    for (const std::wstring& file : extraFiles) {
-        m_state.conversionResult = prnConversionError;
+    m_state.conversionResult = prnConversionError;
+    for (std::wstring file : extraFiles) {
         const std::wstring extension = LowerCaseExtension(file);
         if (extension.empty()) throw CPrintException{prnInternalError};
-        files.push_back(convert && extension != L".pdf" && extension != L".zip" ? _ConvertExtraFile(file, request)
-                                                                                : file);
+        if (convert && extension != L".pdf" && extension != L".zip") {
+            file = _ConvertExtraFile(file, request);
+            // A listener that gives every print job the same output name has had an earlier PDF overwritten.
+            const auto isSameFile = [&](const std::wstring& earlier) { return EqualsIgnoringCase(earlier, file); };
+            if (std::ranges::any_of(files, isSameFile)) throw CPrintException{prnConversionFailed};
+        }
+        files.push_back(file);
     }
 
-    m_state.conversionResult = prnConversionError;
     const auto join = mode == ExtraFileMode::kConvertAndCombine ? CombineFiles : AttachFiles;
     if (!join(files, output)) throw CPrintException{prnConversionFailed};
 }
@@ -141,6 +148,7 @@ std::wstring CPrintJob::_ConvertExtraFile(const std::wstring& file, const CConve
                           -1,
                           -1};
     _Convert(extra, true);
+    m_state.conversionResult = prnConversionError;  // Its success is not yet the job's.
     return extra.GetOutputFile();
 }
 

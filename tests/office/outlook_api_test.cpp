@@ -168,6 +168,19 @@ TEST(ExtraFiles, FailTheJobWhenOneCannotBeConverted) {
     EXPECT_THAT(ReadJournal(kPostProcessing), IsEmpty());
 }
 
+TEST(ExtraFiles, FailTheJobWhenAListenerHasOneOverwriteTheMainPdf) {
+    EventLog log;
+    log.respond = [](const std::string&, CPrintJobInfo* info) {
+        if (info) info->SetOutputFileName(TestPath(L"always.pdf").c_str());
+        return prnMonitorContinue;
+    };
+    COutlookPrintJob job = JobWith(1, 0);
+    job.SetEventListener(&log);
+    EXPECT_EQ(kHost.Print(job, "attachment a.xlsx"), FailedWith(-4));
+    EXPECT_THAT(ReadJournal(kPostProcessing), IsEmpty());
+    kHost.ExpectNothingLeftBehind();
+}
+
 TEST(ExtraFiles, FailTheJobWhenTheyCannotBeAdded) {
     COutlookPrintJob combining = JobWith(1, 0);
     COutlookPrintJob attaching = JobWith(0, 1);
