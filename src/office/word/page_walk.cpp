@@ -2,6 +2,7 @@
 // that cannot change the records.
 #include "office/word/page_walk.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -22,11 +23,18 @@ struct Character {
     wchar_t code;
 };
 
+// Whether the units of a word's text are its `count` characters. Equal numbers do not prove it: a cell's end and a
+// surrogate pair are one character of two units, and could make up for hidden text or a field's mark, which have none.
+bool SpellsOut(std::wstring_view text, long count) {
+    const auto isOrdinary = [](wchar_t unit) { return unit >= L' ' && !IS_HIGH_SURROGATE(unit); };
+    return std::ssize(text) == count && (count == 1 || std::ranges::all_of(text, isOrdinary));
+}
+
 std::vector<Character> ReadCharacters(const AutomationObject& word, TextSpan span, const AutomationObject& characters) {
     const long count = characters.Count();
     // Nearly every word has one position and one unit of text for each character, and then its text says it all.
     const std::wstring text = count == span.end - span.start ? word.Get(L"Text").AsText() : L"";
-    const bool isPlain = std::ssize(text) == count;
+    const bool isPlain = SpellsOut(text, count);
 
     std::vector<Character> read;
     for (long i = 0; i < count; ++i) {
