@@ -179,7 +179,8 @@ void WordAuto::ApplyPaperAndMargins() const {
         pageSetup.Put(property, value);
     };
     const auto putLength = [&](const wchar_t* property, double inches) {
-        put(property, m_application.Get(L"InchesToPoints", static_cast<float>(inches)));
+        // Word's unit conversions fail when they are invoked as a property too.
+        put(property, m_application.Call(L"InchesToPoints", static_cast<float>(inches)));
     };
 
     // The library numbers papers and orientations as Word does.

@@ -102,9 +102,12 @@ private:
     }
 
     prnConversionResult Print() {
-        const OfficePageRange range = m_flow.TakePageRange();
-        // The structure file describes every page.
-        const OfficePageRange pages = m_option.LinkFlags != 0 ? OfficePageRange{} : range;
+        if (m_option.LinkFlags != 0) {
+            // The structure file describes every page.
+            m_request.SetPageFrom(-1);
+            m_request.SetPageTo(-1);
+        }
+        const OfficePageRange pages = m_flow.TakePageRange();
         const std::optional<PaperSides> scaleTo = PaperToScaleTo();
 
         const MarginWarningHook hook;

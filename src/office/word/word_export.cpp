@@ -1,5 +1,6 @@
 #include <zavprnlib/word_print_job_ex.h>
 
+#include "core/errors.h"
 #include "office/word/margin_warning_hook.h"
 #include "office/word/word_auto.h"
 
@@ -7,7 +8,7 @@ namespace zav::ornivex::printer {
 
 void WordExportDocument(CConversionInfo* request, const std::wstring& input, const std::wstring& output,
                         prnConversionResult& result) {
-    const auto option = OptionsOrDefaults<_t_WordOptionEx>(*request);
+    const auto option = OptionsOrDefaults<_t_WordOptionEx>(*NotNull(request));
     const HostProgram host = kWord.FindHost();
     CWordPrintMonitor monitor;
     WordAuto word{option, monitor};
