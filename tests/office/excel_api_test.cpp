@@ -46,7 +46,7 @@ TEST(Excel, OpensAsTheOptionsSay) {
 TEST(Excel, IsFoundByItsCaptionInOlderVersions) {
     const auto marked = ElementsAre(HasSubstr("@ZAV@"), R"(Application.Caption = "Microsoft Excel")");
     CExcelPrintJob job{Product()};
-    ScriptHost(kHost.image, "version 10");
+    ScriptHost(kHost.image, "version 9");
     EXPECT_EQ(kHost.Print(job), kConverted);
     EXPECT_THAT(kHost.Calls("Application.Caption"), marked);
 

@@ -41,6 +41,7 @@ const Route kPrintRoutes[] = {
       {"fail Application.DisplayAlerts", -50},
       {"fail Workbooks.Open", -37},
       {"value Workbooks.Open nothing", -37},
+      {"version 8", -37},
       {"fail Application.Ready", -37},
       {"fail Worksheet.PrintOut", -35}}},
     {kPowerPointHost,

@@ -30,10 +30,10 @@ std::int16_t AsSwitch(int option) { return option ? VARIANT_TRUE : VARIANT_FALSE
 bool ExcelAuto::CreateApplication() {
     if (!Connect()) return false;
     m_application = m_application.InLocale(LOCALE_NEUTRAL);
-    SetAutomationSecurity(m_enableMacros);
-    m_application.Put(L"EnableEvents", m_enableMacros);
-    m_mainWindow = AsWindow(m_application.Get(L"Hwnd"));
     ReadVersion();
+    if (GetVersion() >= kExcel2002) SetAutomationSecurity(m_enableMacros);
+    m_application.Put(L"EnableEvents", m_enableMacros);
+    if (GetVersion() >= kExcel2002) m_mainWindow = AsWindow(m_application.Get(L"Hwnd"));
     return true;
 }
 
@@ -46,7 +46,7 @@ void ExcelAuto::ApplyApplicationSettings() {
     const AutomationObject application = m_application.InLocale(LOCALE_USER_DEFAULT);
     for (const wchar_t* property : {L"Visible", L"DisplayAlerts", L"AskToUpdateLinks", L"AlertBeforeOverwriting"})
         application.Put(property, false);
-    application.Put(L"FeatureInstall", msoFeatureInstallNone);
+    if (GetVersion() >= kExcel2000) application.Put(L"FeatureInstall", msoFeatureInstallNone);
 }
 
 void ExcelAuto::Quit(const HostProcess& process) {
