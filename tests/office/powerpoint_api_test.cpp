@@ -85,6 +85,8 @@ TEST(PowerPoint, ExportsEverySlideAsTheOptionsSay) {
 TEST(PowerPoint, HasItsPasswordDialogClosed) {
     CPowerPointPrintJob job{Product()};
     EXPECT_EQ(kHost.Print(job, "password x\npassword-title \"password required\""), FailedWith(-53));
+    EXPECT_EQ(kHost.Print(job, "dialog Presentations.Open #32770 password\nfail Presentation.PrintOut"),
+              FailedWith(-53));
     CPowerPointPrintJobEx exportJob{Product()};
     EXPECT_EQ(kHost.Export(exportJob, "password x\npassword-title パスワード"), -37);
     EXPECT_THAT(ReadJournal(kHost.image), Contains("dialog-closed パスワード"));

@@ -30,6 +30,27 @@ bool AwaitEarlierJobs(CPrintMonitor& monitor, const wchar_t* printer) {
     return true;
 }
 
+void OpenAndPrint(OfficePrintFlow& flow, PowerPointAuto& powerPoint, CPowerPointPrintMonitor& monitor,
+                  const CConversionInfo& request, prnConversionResult& result) {
+    if (!flow.Input().Prepare(result)) return;
+
+    result = prnConversionCannotOpenInput;
+    if (!OpenWithoutQuestions(powerPoint, monitor, flow.Input().Path())) return;
+
+    result = prnConversionCannotChangeDocumentSetting;
+    powerPoint.SetPrintOptions(OptionsOrDefaults<PowerPointOption>(request));
+
+    result = prnConversionCannotSetPrinter;
+    powerPoint.SelectPrinter(PrinterNameOf(request));
+
+    result = prnConversionInitTimeout;
+    if (!AwaitEarlierJobs(monitor, PrinterNameOf(request))) return;
+
+    result = prnConversionError;
+    powerPoint.PrintRange(flow.TakePageRange().OrUnbounded());
+    result = AwaitPrintJob(monitor);
+}
+
 }  // namespace
 
 CPowerPointConverter::CPowerPointConverter() : HostedConverter{kPowerPoint.FindHost()} {}
@@ -42,29 +63,12 @@ prnConversionResult CPowerPointConverter::Convert(CConversionInfo* request) {
         flow.QueueIn(kQueueName, QueueWaitTimeoutOf<PowerPointOption>(*request));
 
     return flow.Run([&](prnConversionResult& result) {
-        if (!flow.Input().Prepare(result)) return;
-
-        result = prnConversionCannotOpenInput;
         try {
-            if (!OpenWithoutQuestions(powerPoint, m_monitor, flow.Input().Path())) return;
+            OpenAndPrint(flow, powerPoint, m_monitor, *request, result);
         } catch (const ComError&) {
             if (m_monitor.GetClosedDialogCount() == 0) throw;
             result = prnConversionPasswordProtected;
-            return;
         }
-
-        result = prnConversionCannotChangeDocumentSetting;
-        powerPoint.SetPrintOptions(options);
-
-        result = prnConversionCannotSetPrinter;
-        powerPoint.SelectPrinter(PrinterNameOf(*request));
-
-        result = prnConversionInitTimeout;
-        if (!AwaitEarlierJobs(m_monitor, PrinterNameOf(*request))) return;
-
-        result = prnConversionError;
-        powerPoint.PrintRange(flow.TakePageRange().OrUnbounded());
-        result = AwaitPrintJob(m_monitor);
     });
 }
 
