@@ -154,6 +154,8 @@ public:
 
 protected:
     IConverter* GetNewConverter(const wchar_t* input) override;
+    /// Never.
+    bool IsInteractiveUserSession(prnPrintJobType type) const override;
 
 private:
     ExcelOptionEx m_option;

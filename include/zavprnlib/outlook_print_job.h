@@ -48,6 +48,8 @@ public:
 
 protected:
     IConverter* GetNewConverter(const wchar_t* input) override;
+    /// Never.
+    bool IsInteractiveUserSession(prnPrintJobType type) const override;
 
 private:
     _t_OutlookOption m_option;

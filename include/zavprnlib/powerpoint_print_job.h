@@ -177,6 +177,8 @@ public:
 
 protected:
     IConverter* GetNewConverter(const wchar_t* input) override;
+    /// Never.
+    bool IsInteractiveUserSession(prnPrintJobType type) const override;
 
 private:
     PowerPointOptionEx m_option;

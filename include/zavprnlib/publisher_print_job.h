@@ -111,6 +111,8 @@ public:
 
 protected:
     IConverter* GetNewConverter(const wchar_t* input) override;
+    /// Never.
+    bool IsInteractiveUserSession(prnPrintJobType type) const override;
 
 private:
     PublisherOptionEx m_option;

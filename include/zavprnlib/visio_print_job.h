@@ -145,6 +145,8 @@ public:
 
 protected:
     IConverter* GetNewConverter(const wchar_t* input) override;
+    /// Never.
+    bool IsInteractiveUserSession(prnPrintJobType type) const override;
 
 private:
     VisioOptionEx m_option;

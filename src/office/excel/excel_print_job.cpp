@@ -107,5 +107,6 @@ void CExcelPrintJobEx::Set_ExcelTimeout(long ms) { m_option.ExcelTimeout = NonNe
 void* CExcelPrintJobEx::GetCustomInfo() { return &m_option; }
 std::size_t CExcelPrintJobEx::GetCustomInfoSize() const { return sizeof m_option; }
 prnPrintJobType CExcelPrintJobEx::GetTypeOfConverter(const wchar_t*) { return prnJobExcelEx; }
+bool CExcelPrintJobEx::IsInteractiveUserSession(prnPrintJobType) const { return false; }
 
 }  // namespace zav::ornivex::printer

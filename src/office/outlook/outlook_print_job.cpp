@@ -31,5 +31,6 @@ void* COutlookPrintJob::GetCustomInfo() { return &m_option; }
 std::size_t COutlookPrintJob::GetCustomInfoSize() const { return sizeof m_option; }
 prnPrintJobType COutlookPrintJob::GetTypeOfConverter(const wchar_t*) { return prnJobOutlook; }
 IConverter* COutlookPrintJob::GetNewConverter(const wchar_t*) { return NewConverter<COutlookConverter>(); }
+bool COutlookPrintJob::IsInteractiveUserSession(prnPrintJobType) const { return false; }
 
 }  // namespace zav::ornivex::printer

@@ -103,5 +103,6 @@ void CPowerPointPrintJobEx::Set_PowerPointTimeout(long ms) { m_option.PowerPoint
 void* CPowerPointPrintJobEx::GetCustomInfo() { return &m_option; }
 std::size_t CPowerPointPrintJobEx::GetCustomInfoSize() const { return sizeof m_option; }
 prnPrintJobType CPowerPointPrintJobEx::GetTypeOfConverter(const wchar_t*) { return prnJobPowerPointEx; }
+bool CPowerPointPrintJobEx::IsInteractiveUserSession(prnPrintJobType) const { return false; }
 
 }  // namespace zav::ornivex::printer

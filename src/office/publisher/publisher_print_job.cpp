@@ -58,5 +58,6 @@ void CPublisherPrintJobEx::Set_EnableMacros(int on) { m_option.EnableMacros = on
 void* CPublisherPrintJobEx::GetCustomInfo() { return &m_option; }
 std::size_t CPublisherPrintJobEx::GetCustomInfoSize() const { return sizeof m_option; }
 prnPrintJobType CPublisherPrintJobEx::GetTypeOfConverter(const wchar_t*) { return prnJobPublisherEx; }
+bool CPublisherPrintJobEx::IsInteractiveUserSession(prnPrintJobType) const { return false; }
 
 }  // namespace zav::ornivex::printer

@@ -75,5 +75,6 @@ void CVisioPrintJobEx::Set_VisioTimeout(long ms) { m_option.VisioTimeout = NonNe
 void* CVisioPrintJobEx::GetCustomInfo() { return &m_option; }
 std::size_t CVisioPrintJobEx::GetCustomInfoSize() const { return sizeof m_option; }
 prnPrintJobType CVisioPrintJobEx::GetTypeOfConverter(const wchar_t*) { return prnJobVisioEx; }
+bool CVisioPrintJobEx::IsInteractiveUserSession(prnPrintJobType) const { return false; }
 
 }  // namespace zav::ornivex::printer
