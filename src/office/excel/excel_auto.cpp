@@ -99,7 +99,7 @@ void ExcelAuto::RemoveRoutingSlip() const {
 }
 
 void ExcelAuto::SetUpSheets(const ExcelOption& options) const {
-    const ExcelPageSetup pageSetup{options, m_application};
+    const ExcelPageSetupByDispId pageSetup{options, m_application};
     if (pageSetup.IsEmpty()) return;
 
     if (!options.PrintAllSheets) {

@@ -28,18 +28,18 @@ Variant PagesOrFalse(int pages) { return pages > 0 ? Variant{pages} : Variant{fa
 
 }  // namespace
 
-ExcelPageSetup::ExcelPageSetup(const ExcelOption& options, const AutomationObject& application) {
+ExcelPageSetupByDispId::ExcelPageSetupByDispId(const ExcelOption& options, const AutomationObject& application) {
     AddMargins(options, application);
     AddPaper(options);
     AddScaling(options);
 }
 
-void ExcelPageSetup::ApplyTo(const AutomationObject& sheet) const {
+void ExcelPageSetupByDispId::ApplyTo(const AutomationObject& sheet) const {
     const AutomationObject pageSetup = sheet.Get(L"PageSetup");
     for (const auto& [property, value] : m_changes) pageSetup.Put(property, value);
 }
 
-void ExcelPageSetup::AddMargins(const ExcelOption& options, const AutomationObject& application) {
+void ExcelPageSetupByDispId::AddMargins(const ExcelOption& options, const AutomationObject& application) {
     const std::pair<DISPID, double> margins[] = {{kLeftMargin, options.MarginLeft},
                                                  {kTopMargin, options.MarginTop},
                                                  {kRightMargin, options.MarginRight},
@@ -51,7 +51,7 @@ void ExcelPageSetup::AddMargins(const ExcelOption& options, const AutomationObje
     }
 }
 
-void ExcelPageSetup::AddPaper(const ExcelOption& options) {
+void ExcelPageSetupByDispId::AddPaper(const ExcelOption& options) {
     if (options.PaperOrientation == prnOrientationPortrait) m_changes.push_back({kOrientation, xlPortrait});
     if (options.PaperOrientation == prnOrientationLandscape) m_changes.push_back({kOrientation, xlLandscape});
     if (options.PaperSize >= prnMsoPaper10x14 && options.PaperSize < prnMsoPaperCustom)
@@ -59,7 +59,7 @@ void ExcelPageSetup::AddPaper(const ExcelOption& options) {
 }
 
 // Each way of scaling switches the other off.
-void ExcelPageSetup::AddScaling(const ExcelOption& options) {
+void ExcelPageSetupByDispId::AddScaling(const ExcelOption& options) {
     if (options.Zoom >= kSmallestExcelZoom && options.Zoom <= kLargestExcelZoom) {
         m_changes.push_back({kZoom, options.Zoom});
         m_changes.push_back({kFitToPagesWide, false});

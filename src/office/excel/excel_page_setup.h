@@ -12,10 +12,10 @@ inline constexpr long kSmallestExcelZoom = 10;
 inline constexpr long kLargestExcelZoom = 400;
 
 /// The changes that a job's options make to the page set-up of a sheet.
-class ExcelPageSetup {
+class ExcelPageSetupByDispId {
 public:
     /// `application` converts the margins.
-    ExcelPageSetup(const ExcelOption& options, const AutomationObject& application);
+    ExcelPageSetupByDispId(const ExcelOption& options, const AutomationObject& application);
 
     bool IsEmpty() const { return m_changes.empty(); }
     void ApplyTo(const AutomationObject& sheet) const;

@@ -23,21 +23,22 @@ bool IsShownInBody(const std::wstring& html, const std::wstring& name) { return 
 
 }  // namespace
 
-bool OutlookAttachments::Save(const OutlookAuto& outlook, AutomationObject mail, int depth) {
+bool OutlookAttachments::ConvertOutlookItem(const OutlookAuto& outlook, AutomationObject mail, int depth) {
     if (depth >= kDeepestNesting) return false;
     const std::size_t first = m_files.size();
-    Attempt([&] { SaveOwn(outlook, mail); });
+    Attempt([&] { SaveOutlookAttachments(outlook, mail); });
     mail.Release();
 
     for (std::size_t index = first, end = m_files.size(); index < end; ++index) {
         if (LowerCaseExtension(FileNameOf(m_files[index])) != L".msg") continue;
-        AutomationObject nested = outlook.OpenItem(m_files[index]);
-        if (KindOf(nested) == OutlookItemKind::kMail && !Save(outlook, std::move(nested), depth + 1)) return false;
+        AutomationObject nested = outlook.OutlookOpenItem(m_files[index]);
+        if (KindOf(nested) == OutlookItemKind::kMail && !ConvertOutlookItem(outlook, std::move(nested), depth + 1))
+            return false;
     }
     return true;
 }
 
-void OutlookAttachments::SaveOwn(const OutlookAuto& outlook, const AutomationObject& mail) {
+void OutlookAttachments::SaveOutlookAttachments(const OutlookAuto& outlook, const AutomationObject& mail) {
     const AutomationObject attachments = mail.Get(L"Attachments");
     const long count = attachments.Count();
     const std::wstring html = HtmlBodyOf(outlook, mail);

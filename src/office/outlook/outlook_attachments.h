@@ -14,13 +14,13 @@ class OutlookAttachments {
 public:
     /// Saves the attachments of `mail`, and then those of the messages among them. One that cannot be saved ends the
     /// saving for its message. False when messages are nested too deeply.
-    bool Save(const OutlookAuto& outlook, AutomationObject mail, int depth = 0);
+    bool ConvertOutlookItem(const OutlookAuto& outlook, AutomationObject mail, int depth = 0);
 
     /// In the order in which they were saved.
     const std::vector<std::wstring>& Files() const { return m_files; }
 
 private:
-    void SaveOwn(const OutlookAuto& outlook, const AutomationObject& mail);
+    void SaveOutlookAttachments(const OutlookAuto& outlook, const AutomationObject& mail);
     void SaveAs(const AutomationObject& attachment, const std::wstring& name);
 
     std::list<TempFolderGuard> m_folders;

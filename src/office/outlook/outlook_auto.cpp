@@ -18,7 +18,7 @@ OutlookItemKind KindOf(const AutomationObject& item) {
     return kind == kMail || kind == kAppointment || kind == kContact ? kind : kOther;
 }
 
-AutomationObject OutlookAuto::OpenItem(const std::wstring& file) const {
+AutomationObject OutlookAuto::OutlookOpenItem(const std::wstring& file) const {
     if (LowerCaseExtension(file) == L".vcf") return OpenContactCard(file).OfVaryingKind();
     return m_application.Call(L"CreateItemFromTemplate", file, /*InFolder*/ Variant::Missing()).OfVaryingKind();
 }

@@ -21,7 +21,7 @@ public:
     OwnerTest GetOwnerTest(Purpose) const override { return OwnerTest::kImageName; }
     void Quit(const HostProcess& process) override { EndApplication(process); }
 
-    AutomationObject OpenItem(const std::wstring& file) const;
+    AutomationObject OutlookOpenItem(const std::wstring& file) const;
 
 private:
     AutomationObject OpenContactCard(const std::wstring& file) const;

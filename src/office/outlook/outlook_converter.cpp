@@ -32,10 +32,11 @@ prnConversionResult COutlookConverter::Convert(CConversionInfo* request) {
         if (!flow.Input().Prepare(result)) return;
 
         result = prnConversionCannotOpenInput;
-        const AutomationObject item = outlook.OpenItem(flow.Input().Path());
+        const AutomationObject item = outlook.OutlookOpenItem(flow.Input().Path());
         const OutlookItemKind kind = KindOf(item);
         if (kind == OutlookItemKind::kOther) return;
-        if (kind == OutlookItemKind::kMail && m_mode != ExtraFileMode::kNone && !m_attachments.Save(outlook, item))
+        if (kind == OutlookItemKind::kMail && m_mode != ExtraFileMode::kNone &&
+            !m_attachments.ConvertOutlookItem(outlook, item))
             return;
 
         // Outlook prints to the default printer only.

@@ -14,9 +14,8 @@ constexpr int wdPrintPreview = 4;
 constexpr int wdFieldTOC = 13;
 constexpr int wdPropertyHyperlinkBase = 29;
 
-// Makes the window show the pages as they are printed.
-void PrepareView(const AutomationObject& document) {
-    const AutomationObject application = document.Get(L"Application");
+// Takes what is not printed out of the view, as far as this Word allows.
+void ApplyWordViewFlags(const AutomationObject& application) {
     const auto view = [&] { return application.Get(L"ActiveWindow").Get(L"View"); };
     Attempt([&] { view().Put(L"ShowHiddenText", false); });
     Attempt([&] {
@@ -24,7 +23,6 @@ void PrepareView(const AutomationObject& document) {
         view().Put(L"ShowAll", false);
         view().Put(L"DisplayPageBoundaries", true);
     });
-    document.Get(L"ActiveWindow").Get(L"View").Put(L"Type", wdPrintPreview);
 }
 
 void UpdateTablesOfContents(const AutomationObject& document) {
@@ -97,7 +95,8 @@ StructureFileStatus WriteWordStructureFile(const AutomationObject& document, con
     StructureRecords records{path};
     if (!records.IsGood()) return StructureFileStatus::kCannotWrite;
 
-    PrepareView(document);
+    ApplyWordViewFlags(document.Get(L"Application"));
+    document.Get(L"ActiveWindow").Get(L"View").Put(L"Type", wdPrintPreview);
     if (withHyperlinks) {
         WriteHyperlinkRecords(document, records);
         WriteBookmarkRecords(document, records);

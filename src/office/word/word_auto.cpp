@@ -50,12 +50,14 @@ void WordAuto::ApplyApplicationSettings() {
     m_application.Put(L"DisplayAlerts", wdAlertsNone);
     if (GetVersion() >= kWord2000) m_application.Put(L"FeatureInstall", msoFeatureInstallNone);
     if (GetVersion() >= kWord2002) SetAutomationSecurity(m_settings.enableAutoMacros);
-    Attempt([this] {
-        m_application.Get(L"WordBasic").Do(L"DisableAutoMacros", std::int16_t{!m_settings.enableAutoMacros});
-    });
+    WordDisableAutoMacros(!m_settings.enableAutoMacros);
 }
 
-bool WordAuto::SelectPrinter(const std::wstring& printerName) const {
+bool WordAuto::WordDisableAutoMacros(bool disable) const {
+    return Attempt([&] { m_application.Get(L"WordBasic").Do(L"DisableAutoMacros", std::int16_t{disable}); });
+}
+
+bool WordAuto::WordSelectPrinter(const std::wstring& printerName) const {
     // Word follows the name with the printer's port.
     const auto isSelected = [&] { return m_application.Get(L"ActivePrinter").AsText().starts_with(printerName); };
     return ValueOr(false, [&] {
@@ -89,7 +91,7 @@ void WordAuto::Quit(const HostProcess& process) {
 
 // The document.
 
-bool WordAuto::OpenDocument(const std::wstring& path, prnConversionResult& result) {
+bool WordAuto::WordOpenDocument(const std::wstring& path, prnConversionResult& result) {
     result = prnConversionCannotOpenInput;
     if (GetVersion() < kWord2000) return false;
     try {
@@ -133,7 +135,7 @@ bool WordAuto::CanUpgradeDocument() const {
            ValueOr(false, [this] { return m_document.Get(L"CompatibilityMode").AsLong() < kWord2010; });
 }
 
-std::wstring WordAuto::SaveDocxCopy(const std::wstring& path) const {
+std::wstring WordAuto::WordSaveDocxCopy(const std::wstring& path) const {
     const Variant none = Variant::Missing();
     const bool addToRecentFiles = false;
     const int compatibilityMode = kWord2010;
@@ -150,7 +152,7 @@ void WordAuto::Repaginate() const {
 
 AutomationObject WordAuto::View() const { return m_document.Get(L"ActiveWindow").Get(L"View"); }
 
-bool WordAuto::ApplyPageSetup() const {
+bool WordAuto::WordApplyPageSetup() const {
     Attempt([this] { View().Put(L"Type", wdPrintView); });
     if (m_withRevisions && m_purpose == Purpose::kPrint && ShowRevisions(true)) ApplyRevisionMode();
     if (m_withRevisions && m_purpose == Purpose::kExport && !ApplyRevisionMode()) return false;
@@ -197,7 +199,7 @@ void WordAuto::ApplyPaperAndMargins() const {
     }
 }
 
-bool WordAuto::MarginsFitPaper(PaperSides paper) const {
+bool WordAuto::WordMarginsFitPaper(PaperSides paper) const {
     const auto fits = [&](const AutomationObject& owner) {
         const AutomationObject pageSetup = owner.Get(L"PageSetup");
         return !pageSetup || WordSectionMarginsFit(ReadLayout(pageSetup), paper);

@@ -60,10 +60,10 @@ public:
     void Quit(const HostProcess& process) override;
 
     /// Leaves the user's default printer as it is.
-    bool SelectPrinter(const std::wstring& printerName) const;
+    bool WordSelectPrinter(const std::wstring& printerName) const;
 
     /// When this fails, `result` says why.
-    bool OpenDocument(const std::wstring& path, prnConversionResult& result);
+    bool WordOpenDocument(const std::wstring& path, prnConversionResult& result);
     const AutomationObject& Document() const { return m_document; }
     /// Closes the document without saving it.
     void DiscardDocument();
@@ -71,19 +71,20 @@ public:
     /// Whether the document is in an older form than that of Word 2010, and this Word can save it in that.
     bool CanUpgradeDocument() const;
     /// Makes the document a file in the form of Word 2010. Gives its path, to which Word may have added an extension.
-    std::wstring SaveDocxCopy(const std::wstring& path) const;
+    std::wstring WordSaveDocxCopy(const std::wstring& path) const;
 
     void Repaginate() const;
     /// Gives the document the job's view of revisions, paper, orientation and margins.
-    bool ApplyPageSetup() const;
+    bool WordApplyPageSetup() const;
     bool ShowRevisions(bool show) const;
     /// True also when Word cannot tell.
-    bool MarginsFitPaper(PaperSides paper) const;
+    bool WordMarginsFitPaper(PaperSides paper) const;
 
     void PrintOut(OfficePageRange pages, bool inBackground, std::optional<PaperSides> scaleTo) const;
     void Export(const std::wstring& output, OfficePageRange pages, const _t_WordOptionEx& option) const;
 
 private:
+    bool WordDisableAutoMacros(bool disable) const;
     AutomationObject CallOpen(const std::wstring& path, bool repair) const;
     AutomationObject View() const;
     bool ApplyRevisionMode() const;

@@ -39,7 +39,7 @@ public:
 private:
     void TakeSteps(prnConversionResult& result) {
         result = prnConversionCannotSetPrinter;
-        if (!m_word.SelectPrinter(PrinterNameOf(m_request))) return;
+        if (!m_word.WordSelectPrinter(PrinterNameOf(m_request))) return;
         if (!m_flow.Input().Prepare(result) || !Open(result)) return;
         if (m_option.HighQualityModeForGraphics && m_word.CanUpgradeDocument()) UpgradeDocument();
         if (!LayOut(result)) return;
@@ -56,13 +56,13 @@ private:
         result = Print();
     }
 
-    bool Open(prnConversionResult& result) { return m_word.OpenDocument(m_flow.Input().Path(), result); }
+    bool Open(prnConversionResult& result) { return m_word.WordOpenDocument(m_flow.Input().Path(), result); }
 
     // Where this fails, the document is printed as it is.
     void UpgradeDocument() {
         std::wstring copy;
         if (!m_converter.MakeTempCopyOfInputPlain(m_request.GetInputFile(), copy, true)) return;
-        if (Attempt([&] { m_flow.Input().ReplaceWith(m_word.SaveDocxCopy(copy)); })) return;
+        if (Attempt([&] { m_flow.Input().ReplaceWith(m_word.WordSaveDocxCopy(copy)); })) return;
         const bool folderHoldsInput = m_request.GetMakeTempCopyOfInput();
         CPDFConverter::RemoveTempFile(copy, !folderHoldsInput);
     }
@@ -70,7 +70,7 @@ private:
     bool LayOut(prnConversionResult& result) {
         m_word.Repaginate();
         result = prnConversionCannotChangeDocumentSetting;
-        return m_word.ApplyPageSetup();
+        return m_word.WordApplyPageSetup();
     }
 
     bool ExtractWordLinks(prnConversionResult& result) {
@@ -118,7 +118,7 @@ private:
     std::optional<PaperSides> PaperToScaleTo() const {
         if (!m_option.FitInvalidMargins) return std::nullopt;
         const PaperSides paper = GetPrinterPaperInches(PrinterNameOf(m_request));
-        return m_word.MarginsFitPaper(paper) ? std::nullopt : std::optional{paper};
+        return m_word.WordMarginsFitPaper(paper) ? std::nullopt : std::optional{paper};
     }
 
     CWordConverter& m_converter;

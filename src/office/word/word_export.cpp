@@ -16,11 +16,11 @@ void WordExportDocument(CConversionInfo* request, const std::wstring& input, con
 
     result = flow.Run(output, [&](prnConversionResult& step) {
         flow.ExtendInitializationTimeout(option.WordTimeout);
-        if (!word.OpenDocument(input, step)) return;
+        if (!word.WordOpenDocument(input, step)) return;
         word.Repaginate();
 
         step = prnConversionCannotChangeDocumentSetting;
-        if (!word.ApplyPageSetup()) return;
+        if (!word.WordApplyPageSetup()) return;
 
         step = prnConversionError;
         const MarginWarningHook hook;
