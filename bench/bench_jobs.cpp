@@ -60,8 +60,9 @@ double ParallelSpeedup() {
 double WordRoundTripsPerCall() {
     CWordPrintJob job{Product()};
     job.Set_ConvertBookmarks(1);
-    Insist(Convert(job, WriteDocument(L"long.docx", "pages 20\ntext \"A few words on\"")) == kConverted,
-           "the Word job");
+    const std::wstring input = WriteDocument(L"long.docx", R"(pages 20
+text "Each page has a short paragraph, so that the walk meets words, blanks and punctuation. This is")");
+    Insist(Convert(job, input) == kConverted, "the Word job");
 
     // The totals at the first Close, which follows the walk.
     double lookups = 0, calls = 0;

@@ -63,9 +63,9 @@ bool IsTextOrOfficeFormat(const std::wstring& path) {
 }
 
 std::optional<std::string> RenderWithLibreOffice(const std::wstring& path) {
-    // Runs that share a profile hand their work to each other.
+    // Runs that share a profile hand their work to each other. A URL names it, so its path must have no blanks.
     constexpr const char* kConvert = R"(
-        work=$(mktemp -d) || exit
+        work=$(mktemp -d -p /tmp) || exit
         trap 'rm -rf "$work"' EXIT
         trap exit TERM
         soffice "-env:UserInstallation=file://$work/profile" --headless --convert-to pdf --outdir "$work/out" "$0" >&2

@@ -262,7 +262,7 @@ std::wstring RealDocument(const std::string& type, const std::string& body, cons
             "></office:body></office:document>");
     // The profile is named by a URL, so it must lie in a folder without blanks.
     constexpr const char* kSave = R"sh(
-        profile=$(mktemp -d) || exit
+        profile=$(mktemp -d -p /tmp) || exit
         trap 'rm -rf "$profile"' EXIT
         soffice "-env:UserInstallation=file://$profile/profile" --headless --convert-to "$1" --outdir "${0%/*}" "$0")sh";
     standin::RunTool({"sh", "-c", kSave, standin::LinuxPath(source), format});
