@@ -32,6 +32,12 @@ int Report(const char* name, const std::vector<std::string>& findings) {
     return static_cast<int>(findings.size());
 }
 
+int SumOf(const char* journalEntry) {
+    int sum = 0;
+    for (const std::string& figure : JournalEntries("soak", journalEntry)) sum += std::stoi(figure);
+    return sum;
+}
+
 int Soak(int count) {
     // As on a server. Otherwise the routes that borrow the default printer would take it away from each other.
     SetDefaultPrinterW(kPdfPrinter.c_str());
@@ -50,8 +56,7 @@ int Soak(int count) {
     std::vector<std::string> wrong = JournalEntries("soak", "wrong "), files;
     wrong.insert(wrong.end(), crashedClients.begin(), crashedClients.end());
     for (const std::wstring& file : ListFolder(WorkingFolder())) files.push_back(Utf8(file));
-    int handleGrowth = 0;
-    for (const std::string& growth : JournalEntries("soak", "handles ")) handleGrowth += std::max(std::stoi(growth), 0);
+    const int handleGrowth = SumOf("handles ");
 
     std::printf("conversions %zu\n",
                 JournalEntries("soak", "right job").size() + JournalEntries("soak", "wrong job").size());
@@ -60,6 +65,7 @@ int Soak(int count) {
     findings += Report("leaked_processes", RunningHosts());
     findings += Report("leaked_files", files);
     std::printf("handle_growth %d\n", handleGrowth);
+    std::printf("wine_com_handles %d\n", SumOf("com-handles "));
     // The stand-in printer side lives in the host's process, so a host that dies takes it along before it can tidy up.
     std::printf("printer_side_files %zu\n", ListFolder(ExchangeFolder()).size());
     return findings + handleGrowth == 0 ? 0 : 1;

@@ -7,6 +7,7 @@
 
 #include <numeric>
 #include <random>
+#include <span>
 #include <thread>
 
 #include "soak_routes.h"
@@ -22,13 +23,42 @@ constexpr ULONGLONG kHangMs = 300'000;
 
 void Note(const std::string& line) { standin::Record("soak", line); }
 
-int CountOwnHandles() {
+struct HandleCount {
+    int eventsAndPipes = 0;
+    int others = 0;
+
+    int Total() const { return eventsAndPipes + others; }
+};
+
+bool IsEventOrPipe(HANDLE handle) {
+    struct {
+        UNICODE_STRING name;
+        std::byte rest[1024];
+    } type{};
+    NtQueryObject(handle, ObjectTypeInformation, &type, sizeof type, nullptr);
+    const std::wstring_view name{type.name.Buffer, type.name.Length / sizeof(wchar_t)};
+    return name == L"Event" || (name == L"File" && GetFileType(handle) == FILE_TYPE_PIPE);
+}
+
+HandleCount CountOwnHandles() {
     std::vector<std::byte> buffer(8 << 20);
     NtQuerySystemInformation(SystemHandleInformation, buffer.data(), static_cast<ULONG>(buffer.size()), nullptr);
     const auto* table = reinterpret_cast<const SYSTEM_HANDLE_INFORMATION*>(buffer.data());
-    const auto isOwn = [](const SYSTEM_HANDLE_ENTRY& handle) { return handle.OwnerPid == GetCurrentProcessId(); };
-    return static_cast<int>(std::count_if(table->Handle, table->Handle + table->Count, isOwn));
+    HandleCount count;
+    for (const SYSTEM_HANDLE_ENTRY& entry : std::span{&table->Handle[0], table->Count}) {
+        if (entry.OwnerPid == GetCurrentProcessId())
+            ++(IsEventOrPipe(ULongToHandle(entry.HandleValue)) ? count.eventsAndPipes : count.others);
+    }
+    if (count.Total() == 0) throw std::runtime_error{"cannot list the handles"};
+    return count;
 }
+
+struct Stage {
+    std::string name;
+    int jobCount;
+    int faultEvery;
+    bool withAutomationFaults = true;
+};
 
 void RunJob(const Route& route, const Fault* fault, const std::string& name) {
     const std::string script = "pages 2\ntext " + name + '\n' + (fault ? fault->script : "");
@@ -48,9 +78,10 @@ void RunJob(const Route& route, const Fault* fault, const std::string& name) {
     DeleteFileW(output.c_str());
 }
 
-// Runs `count` jobs on all threads. The routes take turns, and each meets its faults in turn.
-void RunJobs(const std::string& prefix, int count, int faultEvery) {
-    std::vector<int> order(count);
+// Runs the jobs on all threads. The routes take turns, and each meets its faults in turn.
+void RunJobs(const std::string& client, const Stage& stage) {
+    const std::string prefix = stage.name + client + '-';
+    std::vector<int> order(stage.jobCount);
     std::iota(order.begin(), order.end(), 0);
     std::ranges::shuffle(order, std::mt19937{std::random_device{}()});
 
@@ -60,12 +91,13 @@ void RunJobs(const std::string& prefix, int count, int faultEvery) {
     for (auto& since : busySince) {
         threads.emplace_back([&] {
             CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-            for (int turn; (turn = next++) < count;) {
+            for (int turn; (turn = next++) < stage.jobCount;) {
                 const int number = order[turn], round = number / static_cast<int>(Routes().size());
                 const Route& route = Routes()[number % Routes().size()];
-                const bool faulty = (number % Routes().size() + round) % faultEvery == 0;
+                const bool faulty = (number % Routes().size() + round) % stage.faultEvery == 0 &&
+                                    (stage.withAutomationFaults || !route.automated);
                 since = GetTickCount64();
-                RunJob(route, faulty ? &route.faults[round / faultEvery % route.faults.size()] : nullptr,
+                RunJob(route, faulty ? &route.faults[round / stage.faultEvery % route.faults.size()] : nullptr,
                        prefix + std::to_string(number));
             }
             CoUninitialize();
@@ -87,15 +119,22 @@ void RunJobs(const std::string& prefix, int count, int faultEvery) {
 
 // The first process converts on the pool, the second on one-off threads.
 void RunClient(const std::string& name, int jobCount) {
-    const auto handlesAfter = [&](const std::string& prefix, int count, int faultEvery) {
+    const auto handlesAfter = [&](const Stage& stage) {
         CConverterManager& manager = CConverterManager::GetConverterManager();
         if (name == "0") manager.Initialize();
-        RunJobs(prefix + name + '-', count, faultEvery);
+        RunJobs(name, stage);
         manager.Terminate();
         return CountOwnHandles();
     };
-    const int warm = handlesAfter("warm", 2 * static_cast<int>(Routes().size()), 2);
-    Note("handles " + std::to_string(handlesAfter("job", jobCount, kFaultEvery) - warm));
+    const int twoRounds = 2 * static_cast<int>(Routes().size());
+    const HandleCount warm = handlesAfter({"warm", twoRounds, 2});
+    const HandleCount soaked = handlesAfter({"job", jobCount, kFaultEvery});
+    // Wine's COM keeps a few events and pipes whenever a server dies under its proxies, whoever the client is. So these
+    // two kinds are only judged over a last stage in which no automation server is made to fail.
+    const HandleCount last = handlesAfter({"calm", twoRounds, 2, false});
+    Note("handles " +
+         std::to_string(std::max(soaked.others - warm.others, 0) + std::max(last.Total() - soaked.Total(), 0)));
+    Note("com-handles " + std::to_string(soaked.eventsAndPipes - warm.eventsAndPipes));
 }
 
 }  // namespace

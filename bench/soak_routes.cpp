@@ -6,6 +6,7 @@ namespace zav::ornivex::printer::test {
 namespace {
 
 constexpr int kAccessViolation = static_cast<int>(EXCEPTION_ACCESS_VIOLATION);
+constexpr bool kAutomated = true;
 constexpr auto kPageTimeout = &CPrintJob::SetPageConversionTimeout;
 constexpr auto kFileTimeout = &CPrintJob::SetFileConversionTimeout;
 
@@ -46,9 +47,9 @@ template <class Job, class ExJob>
 void AddApplication(std::vector<Route>& routes, const std::string& name, const std::wstring& extension,
                     const std::string& exporter) {
     const std::vector<Fault> exportFaults = ExportFaults(exporter + ".ExportAsFixedFormat", -37);
-    routes.push_back({name, extension, Make<Job>, PrintFaults(-35, -37)});
-    routes.push_back({name + "-xps", extension, Make<ExJob>, exportFaults});
-    routes.push_back({name + "-native", extension, MakeWith(&ExJob::Set_NativeOfficePDF, 1), exportFaults});
+    routes.push_back({name, extension, Make<Job>, PrintFaults(-35, -37), kAutomated});
+    routes.push_back({name + "-xps", extension, Make<ExJob>, exportFaults, kAutomated});
+    routes.push_back({name + "-native", extension, MakeWith(&ExJob::Set_NativeOfficePDF, 1), exportFaults, kAutomated});
 }
 
 std::vector<Route> MakeRoutes() {
@@ -59,13 +60,13 @@ std::vector<Route> MakeRoutes() {
         {"xps", L".xps", Make<CPrintJob>, PrintFaults(-35, -34)},
         {"browser", L".html", Make<CIEPrintJob>, PrintFaults(-35, -37)},
         {"browser-extended", L".html", Make<CIEExtendedPrintJob>, PrintFaults(kAccessViolation, -37)},
-        {"compiled-help", L".chm", Make<CPrintJob>, PrintFaults(-35, -37), WriteHelpFile},
+        {"compiled-help", L".chm", Make<CPrintJob>, PrintFaults(-35, -37), !kAutomated, WriteHelpFile},
         {"html", L".html", Make<CHTMLPrintJob>, ExportFaults("open", -4)},
         {"suite-pooled", L".odt", Make<COpenOfficePrintJob>, ExportFaults("open", -4)},
         {"suite-private", L".odt", MakeWith(&COpenOfficePrintJob::Set_ProcessPooling, 0), ExportFaults("open", -4)},
         {"word-independent", L".docx", Make<CWordIndependentPrintJob>, PrintFaults(-35, -34)},
-        {"word-links", L".docx", MakeWith(&CWordPrintJob::Set_ConvertHyperlinks, 1), PrintFaults(-35, -37)},
-        {"outlook", L".msg", Make<COutlookPrintJob>, PrintFaults(-35, -37)},
+        {"word-links", L".docx", MakeWith(&CWordPrintJob::Set_ConvertHyperlinks, 1), PrintFaults(-35, -37), kAutomated},
+        {"outlook", L".msg", Make<COutlookPrintJob>, PrintFaults(-35, -37), kAutomated},
     };
     AddApplication<CWordPrintJob, CWordPrintJobEx>(routes, "word", L".docx", "Document");
     AddApplication<CExcelPrintJob, CExcelPrintJobEx>(routes, "excel", L".xlsx", "Worksheet");

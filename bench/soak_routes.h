@@ -21,6 +21,8 @@ struct Route {
     std::function<std::unique_ptr<CPrintJob>()> makeJob;
     /// A host that crashes, one that hangs and one that refuses, at least.
     std::vector<Fault> faults;
+    /// Its host is a COM server.
+    bool automated = false;
     std::wstring (*writeInput)(std::wstring_view name, std::string_view script) = WriteDocument;
 };
 

@@ -14,7 +14,7 @@ std::wstring JournalPath(std::string_view who) { return kHome + Wide(who) + L".j
 
 void Record(std::string_view who, std::string_view line) {
     // Wine appends in two steps, so writers take turns.
-    static const HANDLE turn = CreateMutexW(nullptr, FALSE, L"standin-journal");
+    const HANDLE turn = CreateMutexW(nullptr, FALSE, L"standin-journal");
     const std::string text = std::string{line} + '\n';
     CreateDirectoryW(kHome.c_str(), nullptr);
 
@@ -26,6 +26,7 @@ void Record(std::string_view who, std::string_view line) {
     WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
     CloseHandle(file);
     ReleaseMutex(turn);
+    CloseHandle(turn);
 }
 
 std::vector<std::string> ReadJournal(std::string_view who) {
