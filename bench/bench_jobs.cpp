@@ -31,7 +31,7 @@ void RunImageHelper(const std::wstring& input, const std::wstring& output) {
 
 double OverheadRatio() {
     const std::wstring input = WriteDocument(L"one page.png");
-    return MedianOf(31, [&] {
+    return MedianOf(21, [&] {
         const double library = Seconds([&] { ConvertAfresh(input, OutputPath()); });
         const BareReceiver receiver;
         return library / Seconds([&] { RunImageHelper(input, receiver.output); });
@@ -61,7 +61,7 @@ double WordRoundTripsPerCall() {
     CWordPrintJob job{Product()};
     job.Set_ConvertBookmarks(1);
     const std::wstring input = WriteDocument(L"long.docx", R"(pages 20
-text "Each page has a short paragraph, so that the walk meets words, blanks and punctuation. This is")");
+text "A line of words, blanks and punctuation:")");
     Insist(Convert(job, input) == kConverted, "the Word job");
 
     // The totals at the first Close, which follows the walk.

@@ -64,7 +64,11 @@ extern "C" int wmain() {
     Report("links_vs_unpack_ratio", Median(againstUnpacking));
     Report("links_growth_ratio", Median(growth));
 
-    const double peak = MedianOf(3, [&] { return RoleProcess{L"PeakOfLinksWriter", {many}}.Wait() / 1024.0; });
+    const std::wstring role = L"PeakOfLinksWriter";
+    const RoleProcess writers[] = {RoleProcess{role, {many}}, RoleProcess{role, {many}}, RoleProcess{role, {many}}};
+    std::vector<double> peaks;
+    for (const RoleProcess& writer : writers) peaks.push_back(writer.Wait() / 1024.0);
+    const double peak = Median(peaks);
     Insist(peak > 1, "measuring the memory");
     Report("links_peak_mb", peak);
     return 0;

@@ -8,8 +8,6 @@
 namespace zav::ornivex {
 namespace {
 
-constexpr DWORD kStepMs = 10;
-
 class Pump {
 public:
     explicit Pump(HWND window) : m_window{window} {}
@@ -44,15 +42,14 @@ DWORD WaitForAnyWithMessagePump(std::initializer_list<HANDLE> objects, DWORD ms,
     const Stopwatch waiting;
     Pump pump{window};
     for (DWORD left = ms;;) {
-        const DWORD outcome =
-            MsgWaitForMultipleObjects(count, objects.begin(), FALSE, std::min(left, kStepMs), QS_ALLINPUT);
+        // First, because only messages that are new end the wait below.
         pump.Drain();
-        if (outcome != WAIT_TIMEOUT && outcome != WAIT_OBJECT_0 + count) return outcome;
-        if (ms == INFINITE) continue;
-        // The clock is coarse, so a last step that ran its full length ends the wait whatever the clock says.
-        const DWORD elapsed = waiting.Elapsed();
-        if (elapsed >= ms || (outcome == WAIT_TIMEOUT && left <= kStepMs)) return WAIT_TIMEOUT;
-        left = ms - elapsed;
+        const DWORD outcome = MsgWaitForMultipleObjects(count, objects.begin(), FALSE, left, QS_ALLINPUT);
+        if (outcome != WAIT_OBJECT_0 + count || left == 0) {
+            pump.Drain();
+            return outcome == WAIT_OBJECT_0 + count ? WAIT_TIMEOUT : outcome;
+        }
+        if (ms != INFINITE) left = ms - std::min(ms, waiting.Elapsed());
     }
 }
 

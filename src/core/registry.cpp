@@ -9,9 +9,10 @@ namespace zav::ornivex {
 namespace {
 
 // The data of a value of one of `types`; empty when there is none.
-std::vector<BYTE> ReadValue(const UniqueKey& key, const wchar_t* name, std::initializer_list<DWORD> types) {
+std::vector<BYTE> ReadValue(const UniqueKey& key, const wchar_t* name, std::initializer_list<DWORD> types,
+                            DWORD likelySize) {
     if (!key) return {};
-    std::vector<BYTE> data(2 * MAX_PATH);
+    std::vector<BYTE> data(likelySize);
     for (;;) {
         DWORD type = REG_NONE;
         auto size = static_cast<DWORD>(data.size());
@@ -38,15 +39,16 @@ UniqueKey OpenOrCreateRegistryKey(HKEY root, const wchar_t* subKey, REGSAM acces
 }
 
 std::optional<std::wstring> ReadRegistryText(HKEY root, const wchar_t* subKey, const wchar_t* name, REGSAM view) {
-    const auto data = ReadValue(OpenRegistryKey(root, subKey, KEY_READ | view), name, {REG_SZ, REG_EXPAND_SZ});
+    const auto data = ReadValue(OpenRegistryKey(root, subKey, KEY_READ | view), name, {REG_SZ, REG_EXPAND_SZ},
+                                MAX_PATH * sizeof(wchar_t));
     if (data.empty()) return std::nullopt;
     const std::wstring_view text{reinterpret_cast<const wchar_t*>(data.data()), data.size() / sizeof(wchar_t)};
     return std::wstring{text.substr(0, text.find(L'\0'))};
 }
 
-DWORD ReadRegistryBinary(HKEY root, const wchar_t* subKey, const wchar_t* name, void* buffer, DWORD size) {
+DWORD ReadRegistryBinary(const UniqueKey& key, const wchar_t* name, void* buffer, DWORD size) {
     if (!buffer || size == 0) return 0;
-    auto data = ReadValue(OpenRegistryKey(root, subKey, KEY_READ), name, {REG_BINARY});
+    auto data = ReadValue(key, name, {REG_BINARY}, size);
     if (data.empty()) return 0;
     const DWORD count = std::min(size, static_cast<DWORD>(data.size()));
     data.resize(size);

@@ -19,7 +19,7 @@ std::optional<std::wstring> ReadRegistryText(HKEY root, const wchar_t* subKey, c
 
 /// Reads at most `size` bytes of a non-empty REG_BINARY value and gives their count, or 0 on failure. The rest of
 /// `buffer` becomes zero.
-DWORD ReadRegistryBinary(HKEY root, const wchar_t* subKey, const wchar_t* name, void* buffer, DWORD size);
+DWORD ReadRegistryBinary(const UniqueKey& key, const wchar_t* name, void* buffer, DWORD size);
 bool WriteRegistryBinary(HKEY root, const wchar_t* subKey, const wchar_t* name, const void* data, DWORD size,
                          bool create);
 

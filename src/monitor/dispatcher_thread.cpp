@@ -1,5 +1,7 @@
 #include "monitor/dispatcher_thread.h"
 
+#include <imm.h>
+
 #include "core/monitor_window_base.h"
 #include "core/text.h"
 #include "monitor/print_events.h"
@@ -35,6 +37,8 @@ HWND CDispatcherThread::GetWindow() const {
 }
 
 DWORD CDispatcherThread::Run() {
+    // Or the thread's first window would bring an input-method window with it.
+    ImmDisableIME(0);
     CEventDispatcher dispatcher{m_listener};
     if (!dispatcher.Create(m_className.c_str())) return MAXDWORD;
     m_window = dispatcher.GetWindow();

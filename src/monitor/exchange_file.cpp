@@ -2,6 +2,7 @@
 
 #include <shlobj.h>
 
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -20,12 +21,21 @@ constexpr const wchar_t* kFilePrefix = L"ONQ";
 constexpr const wchar_t* kMachineEnvironmentKey = L"SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Environment";
 
 // A place that a host of low integrity can write to as well.
-std::wstring GetUserFolder() {
+std::wstring FindUserFolder() {
     const auto shell = DynamicLibrary::FromSystemFolder(L"shell32.dll");
     auto* getKnownFolderPath = shell.Find<decltype(SHGetKnownFolderPath)>("SHGetKnownFolderPath");
     if (!getKnownFolderPath) return GetTempFolder();
     Unique<wchar_t*, &CoTaskMemFree> folder;
     return SUCCEEDED(getKnownFolderPath(FOLDERID_LocalAppDataLow, 0, nullptr, folder.Put())) ? folder.Get() : L"";
+}
+
+// Every running conversion reads the record of every new job while the printer waits, so the answer is kept.
+std::wstring GetUserFolder() {
+    static std::mutex lock;
+    static std::wstring folder;
+    const std::scoped_lock guard{lock};
+    if (folder.empty()) folder = FindUserFolder();
+    return folder;
 }
 
 std::optional<std::wstring> GetMachineTempFolder() {
@@ -67,10 +77,12 @@ bool WriteExchangeFile(const _t_BCastOption& record, const std::wstring& path) {
     FlatBCastOption flat;
     if (record.size != sizeof record || !ToFileForm(record, flat)) return false;
     ScrambleExchangeData(&flat, sizeof flat);
-    const UniqueHandle file{CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+    // Overwritten in place: emptying a file first makes some file systems flush it.
+    const UniqueHandle file{CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
                                         FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr)};
     DWORD written = 0;
-    return file && WriteFile(file.Get(), &flat, sizeof flat, &written, nullptr) && written == sizeof flat;
+    return file && WriteFile(file.Get(), &flat, sizeof flat, &written, nullptr) && written == sizeof flat &&
+           SetEndOfFile(file.Get());
 }
 
 bool ReadJobRecord(DWORD jobNumber, _t_BCastOption& record) {

@@ -77,13 +77,13 @@ bool ReadSettingsStore(const ZAVPRODUCTINFO& productInfo, PRIVATEDEVMODE& settin
     if (!Verify(productInfo.signature == PRODUCTINFO_SIGNATURE, L"!PRODUCTINFO_SIGNATURE")) return false;
     if (!Verify(productInfo.size <= sizeof productInfo, L"!sizeof(ZAVPRODUCTINFO)")) return false;
 
-    const std::wstring key = MakeSettingsKeyPath(productInfo);
+    const UniqueKey key = OpenRegistryKey(HKEY_CURRENT_USER, MakeSettingsKeyPath(productInfo).c_str(), KEY_READ);
     PRIVATEDEVMODE record{};
     bool hasStandard = true;
     bool hasMetaData = true;
     for (const auto& [valueName, data, size] : SectionsOf(record)) {
         // A short value counts as missing: what it lacks would descramble into noise.
-        if (ReadRegistryBinary(HKEY_CURRENT_USER, key.c_str(), valueName, data, size) == size) continue;
+        if (ReadRegistryBinary(key, valueName, data, size) == size) continue;
         if (data == &record.standard) {
             hasStandard = false;
         } else if (data == &record.metaData) {

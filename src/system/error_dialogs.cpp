@@ -22,6 +22,8 @@ constexpr DWORD kQuitMs = 1000;
 constexpr UINT kAnswerMs = 5000;
 
 std::vector<HWND> GetDialogs() {
+    // Every job asks several times, and nearly always there is none.
+    if (!FindWindowW(kDialogClass.data(), nullptr)) return {};
     std::vector<HWND> dialogs = GetTopLevelWindows();
     std::erase_if(dialogs, [](HWND window) { return GetWindowClass(window) != kDialogClass; });
     return dialogs;

@@ -35,7 +35,7 @@ int HostProgram::ClearDialogs(DWORD pid) const noexcept {
 void HostProgram::StopHostProcess(DWORD pid) const noexcept {
     // Held, so that the id cannot pass to another process meanwhile.
     const UniqueHandle process = OpenProcessForWatch(pid);
-    if (process && !ValueOr(false, [pid] { return QuitProcess(pid, kQuitMs); })) {
+    if (process && !HasProcessEnded(process.Get()) && !ValueOr(false, [pid] { return QuitProcess(pid, kQuitMs); })) {
         ClearDialogs(pid);
         TerminateWithExitCode(process.Get());
     }

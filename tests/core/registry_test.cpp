@@ -68,12 +68,13 @@ TEST(Registry, FitsBinaryDataToTheBuffer) {
     SetRegistryText(HKEY_CURRENT_USER, kKey, L"Text", L"text");
 
     char buffer[] = {9, 9, 9, 9, 9};
-    EXPECT_FALSE(ReadRegistryBinary(HKEY_CURRENT_USER, kKey, L"Text", buffer, 5));
-    EXPECT_FALSE(ReadRegistryBinary(HKEY_CURRENT_USER, kKey, L"Value", buffer, 0));
-    EXPECT_FALSE(ReadRegistryBinary(HKEY_CURRENT_USER, kKey, L"Value", nullptr, 5));
-    EXPECT_TRUE(ReadRegistryBinary(HKEY_CURRENT_USER, kKey, L"Value", buffer, 2));
+    const UniqueKey key = OpenRegistryKey(HKEY_CURRENT_USER, kKey, KEY_READ);
+    EXPECT_FALSE(ReadRegistryBinary(key, L"Text", buffer, 5));
+    EXPECT_FALSE(ReadRegistryBinary(key, L"Value", buffer, 0));
+    EXPECT_FALSE(ReadRegistryBinary(key, L"Value", nullptr, 5));
+    EXPECT_TRUE(ReadRegistryBinary(key, L"Value", buffer, 2));
     EXPECT_THAT(buffer, ElementsAre(1, 2, 9, 9, 9));
-    EXPECT_TRUE(ReadRegistryBinary(HKEY_CURRENT_USER, kKey, L"Value", buffer, 5));
+    EXPECT_TRUE(ReadRegistryBinary(key, L"Value", buffer, 5));
     EXPECT_THAT(buffer, ElementsAre(1, 2, 3, 0, 0));
 }
 
