@@ -64,6 +64,8 @@ int Soak(int count) {
     findings += Report("hangs", JournalEntries("soak", "hang "));
     findings += Report("leaked_processes", RunningHosts());
     findings += Report("leaked_files", files);
+    for (const std::string& kind : JournalEntries("soak", "handles "))
+        std::fprintf(stderr, "handle_growth: %s\n", kind.c_str());
     std::printf("handle_growth %d\n", handleGrowth);
     std::printf("wine_com_handles %d\n", SumOf("com-handles "));
     // The stand-in printer side lives in the host's process, so a host that dies takes it along before it can tidy up.

@@ -5,6 +5,7 @@
 #include <objbase.h>
 #include <winternl.h>
 
+#include <map>
 #include <numeric>
 #include <random>
 #include <span>
@@ -23,21 +24,17 @@ constexpr ULONGLONG kHangMs = 300'000;
 
 void Note(const std::string& line) { standin::Record("soak", line); }
 
-struct HandleCount {
-    int eventsAndPipes = 0;
-    int others = 0;
+// By the kind of object.
+using HandleCount = std::map<std::string, int>;
 
-    int Total() const { return eventsAndPipes + others; }
-};
-
-bool IsEventOrPipe(HANDLE handle) {
+std::string KindOf(HANDLE handle) {
     struct {
         UNICODE_STRING name;
         std::byte rest[1024];
     } type{};
     NtQueryObject(handle, ObjectTypeInformation, &type, sizeof type, nullptr);
-    const std::wstring_view name{type.name.Buffer, type.name.Length / sizeof(wchar_t)};
-    return name == L"Event" || (name == L"File" && GetFileType(handle) == FILE_TYPE_PIPE);
+    const std::string kind = Utf8({type.name.Buffer, type.name.Length / sizeof(wchar_t)});
+    return kind == "File" && GetFileType(handle) == FILE_TYPE_PIPE ? "Pipe" : kind;
 }
 
 HandleCount CountOwnHandles() {
@@ -46,10 +43,9 @@ HandleCount CountOwnHandles() {
     const auto* table = reinterpret_cast<const SYSTEM_HANDLE_INFORMATION*>(buffer.data());
     HandleCount count;
     for (const SYSTEM_HANDLE_ENTRY& entry : std::span{&table->Handle[0], table->Count}) {
-        if (entry.OwnerPid == GetCurrentProcessId())
-            ++(IsEventOrPipe(ULongToHandle(entry.HandleValue)) ? count.eventsAndPipes : count.others);
+        if (entry.OwnerPid == GetCurrentProcessId()) ++count[KindOf(ULongToHandle(entry.HandleValue))];
     }
-    if (count.Total() == 0) throw std::runtime_error{"cannot list the handles"};
+    if (count.empty()) throw std::runtime_error{"cannot list the handles"};
     return count;
 }
 
@@ -57,7 +53,7 @@ struct Stage {
     std::string name;
     int jobCount;
     int faultEvery;
-    bool withAutomationFaults = true;
+    bool withAutomation = true;
 };
 
 void RunJob(const Route& route, const Fault* fault, const std::string& name) {
@@ -94,8 +90,8 @@ void RunJobs(const std::string& client, const Stage& stage) {
             for (int turn; (turn = next++) < stage.jobCount;) {
                 const int number = order[turn], round = number / static_cast<int>(Routes().size());
                 const Route& route = Routes()[number % Routes().size()];
-                const bool faulty = (number % Routes().size() + round) % stage.faultEvery == 0 &&
-                                    (stage.withAutomationFaults || !route.automated);
+                if (route.automated && !stage.withAutomation) continue;
+                const bool faulty = (number % Routes().size() + round) % stage.faultEvery == 0;
                 since = GetTickCount64();
                 RunJob(route, faulty ? &route.faults[round / stage.faultEvery % route.faults.size()] : nullptr,
                        prefix + std::to_string(number));
@@ -127,14 +123,17 @@ void RunClient(const std::string& name, int jobCount) {
         return CountOwnHandles();
     };
     const int twoRounds = 2 * static_cast<int>(Routes().size());
-    const HandleCount warm = handlesAfter({"warm", twoRounds, 2});
-    const HandleCount soaked = handlesAfter({"job", jobCount, kFaultEvery});
-    // Wine's COM keeps a few events and pipes whenever a server dies under its proxies, whoever the client is. So these
-    // two kinds are only judged over a last stage in which no automation server is made to fail.
-    const HandleCount last = handlesAfter({"calm", twoRounds, 2, false});
-    Note("handles " +
-         std::to_string(std::max(soaked.others - warm.others, 0) + std::max(last.Total() - soaked.Total(), 0)));
-    Note("com-handles " + std::to_string(soaked.eventsAndPipes - warm.eventsAndPipes));
+    HandleCount warm = handlesAfter({"warm", twoRounds, 2});
+    HandleCount soaked = handlesAfter({"job", jobCount, kFaultEvery});
+    // Wine's COM keeps a few events and pipes whenever a server is gone before its proxies, whoever the client is; even
+    // an orderly Quit can win that race. So these two kinds are only judged over a last stage without COM servers.
+    const HandleCount last = handlesAfter({"last", 2 * twoRounds, 2, false});
+    for (const auto& [kind, count] : last) {
+        const bool keptByCom = kind == "Event" || kind == "Pipe";
+        if (keptByCom) Note("com-handles " + std::to_string(soaked[kind] - warm[kind]));
+        const int growth = count - (keptByCom ? soaked : warm)[kind];
+        if (growth > 0) Note("handles " + std::to_string(growth) + ' ' + kind);
+    }
 }
 
 }  // namespace
