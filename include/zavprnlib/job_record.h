@@ -52,18 +52,29 @@ struct FlatBCastOption {
 #pragma pack(pop)
 
 static_assert(sizeof(_t_BCastOption) == 27278);
+static_assert(offsetof(_t_BCastOption, flags) == 4);
 static_assert(offsetof(_t_BCastOption, ownerWindow) == 8);
+static_assert(offsetof(_t_BCastOption, watcherWindows) == 16);
 static_assert(offsetof(_t_BCastOption, watchedOverPipe) == 96);
+static_assert(offsetof(_t_BCastOption, processId) == 100);
+static_assert(offsetof(_t_BCastOption, spoolerJobId) == 104);
 static_assert(offsetof(_t_BCastOption, devMode) == 108);
+static_assert(sizeof(DEVMODEW) == 220);
 static_assert(offsetof(_t_BCastOption, settings) == 328);
+static_assert(offsetof(_t_BCastOption, reserved1) == 24548);
 static_assert(offsetof(_t_BCastOption, bannerMessage) == 24552);
+static_assert(offsetof(_t_BCastOption, reserved2) == 25576);
 static_assert(offsetof(_t_BCastOption, digitalIdPassword) == 25640);
+static_assert(offsetof(_t_BCastOption, reserved3) == 25706);
 static_assert(offsetof(_t_BCastOption, pageFrom) == 25710);
+static_assert(offsetof(_t_BCastOption, pageTo) == 25714);
 static_assert(offsetof(_t_BCastOption, documentName) == 25718);
 static_assert(offsetof(_t_BCastOption, outputFileName) == 26238);
 static_assert(offsetof(_t_BCastOption, driverHint) == 26758);
 
 static_assert(sizeof(FlatBCastOption) == 27234);
+static_assert(offsetof(FlatBCastOption, ownerWindow) == 8);
+static_assert(offsetof(FlatBCastOption, watcherWindows) == 12);
 static_assert(offsetof(FlatBCastOption, rest) == 52);
 
 }  // namespace zav::ornivex::printer

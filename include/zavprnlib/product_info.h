@@ -19,8 +19,10 @@ struct ZAVPRODUCTINFO {
 };
 
 static_assert(sizeof(ZAVPRODUCTINFO) == 6728);
+static_assert(offsetof(ZAVPRODUCTINFO, size) == 4);
 static_assert(offsetof(ZAVPRODUCTINFO, printerName) == 524);
 static_assert(offsetof(ZAVPRODUCTINFO, vendorName) == 1036);
 static_assert(offsetof(ZAVPRODUCTINFO, communicationName) == 1548);
+static_assert(offsetof(ZAVPRODUCTINFO, reserved2) == 2060);
 
 }  // namespace zav::ornivex::printer
