@@ -98,17 +98,22 @@ TEST(ExConverter, AFailureOnTheXpsRouteLeavesNoFile) {
 }
 
 TEST(ExConverter, TheNativeRouteTellsPrinterMonitorsHowItEnded) {
+    enum class Input { kCopied, kAsItIs, kLocked };
     const struct {
         const char* script;
         std::string refused;
+        Input input;
         Outcome outcome;
-        const char* end;
+        std::vector<std::string> events;
     } cases[] = {
-        {"", "", kConverted, "end 0"},
-        {"fail Document.ExportAsFixedFormat", "", FailedWith(-4), "end -1"},
-        {"", "start", FailedWith(-5), "end -2"},
+        {"", "", Input::kCopied, kConverted, {"init", "start", "end 0"}},
+        {"fail Document.ExportAsFixedFormat", "", Input::kCopied, FailedWith(-4), {"init", "start", "end -1"}},
+        {"", "start", Input::kCopied, FailedWith(-5), {"init", "start", "end -2"}},
+        {"", "start", Input::kAsItIs, FailedWith(-5), {"init", "start", "end -2"}},
+        {"", "", Input::kLocked, FailedWith(-49), {"init", "end -1"}},
     };
     for (const auto& row : cases) {
+        SCOPED_TRACE(testing::PrintToString(row.events));
         EventLog watcher, own;
         watcher.respond = [&](const std::string& event, CPrintJobInfo*) {
             return event == row.refused ? prnMonitorCancel : prnMonitorContinue;
@@ -119,8 +124,14 @@ TEST(ExConverter, TheNativeRouteTellsPrinterMonitorsHowItEnded) {
 
         const auto job = MakeJob<CWordPrintJobEx>({.native = true});
         job->SetEventListener(&own);
-        EXPECT_EQ(Convert(*job, WriteDocument(L"in.docx", row.script)), row.outcome);
-        EXPECT_THAT(watcher.Events(), ElementsAre("init", "start", row.end));
+        job->SetMakeTempCopyOfInput(row.input != Input::kAsItIs);
+        const std::wstring input = WriteDocument(L"in.docx", row.script);
+        const HANDLE lock = row.input == Input::kLocked
+                                ? CreateFileW(input.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr)
+                                : INVALID_HANDLE_VALUE;
+        EXPECT_EQ(Convert(*job, input), row.outcome);
+        if (lock != INVALID_HANDLE_VALUE) CloseHandle(lock);
+        EXPECT_EQ(watcher.Events(), row.events);
         EXPECT_THAT(own.Events(), IsEmpty());
         ExpectNothingLeftBehind(L"WINWORD.EXE");
     }
