@@ -232,7 +232,10 @@ INSTANTIATE_TEST_SUITE_P(, WordVersion,
                                 OpenCall{"10", "Open", "false", " OpenAndRepair=true"},
                                 OpenCall{"11", "Open", "true", " OpenAndRepair=true"},
                                 OpenCall{"12", "OpenNoRepairDialog", "true", " OpenAndRepair=true"},
-                                OpenCall{"14", "OpenNoRepairDialog", "true", " OpenAndRepair=true"}),
+                                OpenCall{"13", "OpenNoRepairDialog", "true", " OpenAndRepair=true"},
+                                OpenCall{"14", "OpenNoRepairDialog", "true", " OpenAndRepair=true"},
+                                OpenCall{"15", "OpenNoRepairDialog", "true", " OpenAndRepair=true"},
+                                OpenCall{"16", "OpenNoRepairDialog", "true", " OpenAndRepair=true"}),
                          kByName);
 
 struct FailedStep {
