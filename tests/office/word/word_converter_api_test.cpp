@@ -66,6 +66,14 @@ TEST_F(WordConverter, AppliesTheJobsOptions) {
     EXPECT_THAT(WordCalls("View.RevisionsMode"), IsEmpty());
 }
 
+TEST_F(WordConverter, ReportsAWrongPassword) {
+    job.Set_DocumentPassword(L"guess");
+    EXPECT_EQ(Print("password secret"), FailedWith(-53));
+    EXPECT_THAT(WordCalls("Documents.OpenNoRepairDialog"),
+                ElementsAre(HasSubstr(R"(PasswordDocument="guess" PasswordTemplate="guess")")));
+    ExpectWordGoneWithoutTrace();
+}
+
 TEST_F(WordConverter, WordAloneAppliesThePageRangeUnlessLinksAreWanted) {
     const struct {
         long from, to;
