@@ -66,6 +66,14 @@ TEST_F(WordConverter, AppliesTheJobsOptions) {
     EXPECT_THAT(WordCalls("View.RevisionsMode"), IsEmpty());
 }
 
+TEST_F(WordConverter, ReportsAWrongPassword) {
+    job.Set_DocumentPassword(L"guess");
+    EXPECT_EQ(Print("password secret"), FailedWith(-53));
+    EXPECT_THAT(WordCalls("Documents.OpenNoRepairDialog"),
+                ElementsAre(HasSubstr(R"(PasswordDocument="guess" PasswordTemplate="guess")")));
+    ExpectWordGoneWithoutTrace();
+}
+
 TEST_F(WordConverter, WordAloneAppliesThePageRangeUnlessLinksAreWanted) {
     const struct {
         long from, to;
@@ -232,7 +240,10 @@ INSTANTIATE_TEST_SUITE_P(, WordVersion,
                                 OpenCall{"10", "Open", "false", " OpenAndRepair=true"},
                                 OpenCall{"11", "Open", "true", " OpenAndRepair=true"},
                                 OpenCall{"12", "OpenNoRepairDialog", "true", " OpenAndRepair=true"},
-                                OpenCall{"14", "OpenNoRepairDialog", "true", " OpenAndRepair=true"}),
+                                OpenCall{"13", "OpenNoRepairDialog", "true", " OpenAndRepair=true"},
+                                OpenCall{"14", "OpenNoRepairDialog", "true", " OpenAndRepair=true"},
+                                OpenCall{"15", "OpenNoRepairDialog", "true", " OpenAndRepair=true"},
+                                OpenCall{"16", "OpenNoRepairDialog", "true", " OpenAndRepair=true"}),
                          kByName);
 
 struct FailedStep {
