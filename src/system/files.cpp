@@ -93,7 +93,9 @@ std::wstring FileNameOf(std::wstring_view path) { return std::wstring{path.subst
 
 std::wstring LowerCaseExtension(std::wstring_view path) {
     const std::size_t dot = path.find_last_of(L".\\/");
-    if (dot == 0 || dot == path.npos || path[dot] != L'.' || dot + 1 == path.size()) return {};
+    if (dot == path.npos || path[dot] != L'.' || dot + 1 == path.size()) return {};
+    // A dot that begins the name, as in ".doc", starts no extension.
+    if (dot == 0 || path[dot - 1] == L'\\' || path[dot - 1] == L'/') return {};
     return ToLower(path.substr(dot));
 }
 

@@ -34,8 +34,8 @@ bool DeleteFolder(const std::wstring& path, bool recursive) noexcept;
 std::wstring FolderOf(std::wstring_view path);
 /// The last element of `path`.
 std::wstring FileNameOf(std::wstring_view path);
-/// The extension of the last element of `path`, with its dot; empty when nothing follows the dot or `path` begins with
-/// it.
+/// The extension of the last element of `path`, with its dot; empty when nothing follows the dot or the element begins
+/// with it.
 std::wstring LowerCaseExtension(std::wstring_view path);
 /// `folder`, ending in a backslash unless it is empty.
 std::wstring WithBackslash(std::wstring folder);

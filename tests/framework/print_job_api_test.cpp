@@ -33,6 +33,8 @@ TEST(PrintJob, InputsAreClassifiedByFormExtensionAndPreference) {
         {L"C:\\a.b\\name", {0, 0, 0, 0}},
         {L"name.", {0, 0, 0, 0}},
         {L".doc", {0, 0, 0, 0}},
+        {L"C:\\a\\.doc", {0, 0, 0, 0}},
+        {L"C:\\a\\.x.doc", {8, 10, 10, 13}},
         {xml(L"word.xml", "Word.Document"), {8, 10, 10, 13}},
         {xml(L"excel.xml", "Excel.Sheet"), {1, 15, 15, 13}},
         {xml(L"form.xml", "InfoPath.Document"), {2, 2, 2, 2}},

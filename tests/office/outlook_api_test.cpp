@@ -156,6 +156,7 @@ TEST(ExtraFiles, FailTheJobWhenOneCannotBeConverted) {
     const std::pair<std::string, Outcome> cases[] = {
         {Attaching("locked.xlsx", WriteDocument(L"locked", "password sesame")), FailedWith(-53)},
         {"attachment README", {prnInternalError, prnConversionError}},
+        {"attachment .profile", {prnInternalError, prnConversionError}},
         {"attachment a.pdf\nfail MailItem.PrintOut", FailedWith(-35)},
     };
     COutlookPrintJob job = JobWith(1, 0);
