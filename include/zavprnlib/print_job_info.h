@@ -48,7 +48,7 @@ public:
     CPDFSetting* GetPDFSetting();
 
     const wchar_t* GetOutputFileName() const;
-    void SetOutputFileName(const wchar_t* path);  ///< At most 259 characters.
+    void SetOutputFileName(const wchar_t* path);  ///< At most 259 characters; a longer one throws -35.
     const wchar_t* GetDigitalIDPassword() const;
     void SetDigitalIDPassword(const wchar_t* password);  ///< At most 32 characters.
     const wchar_t* GetBannerMessage() const;

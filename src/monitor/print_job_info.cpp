@@ -1,6 +1,8 @@
 #include <zavprnlib/print_job_info.h>
 
 #include <cstring>
+#include <cwchar>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -60,7 +62,11 @@ CPDFSetting* CPrintJobInfo::GetPDFSetting() {
 }
 
 const wchar_t* CPrintJobInfo::GetOutputFileName() const { return m_record.outputFileName; }
-void CPrintJobInfo::SetOutputFileName(const wchar_t* path) { m_modified |= ChangeText(m_record.outputFileName, path); }
+void CPrintJobInfo::SetOutputFileName(const wchar_t* path) {
+    // A shortened path would name another file, and the job would still report success.
+    Require(!path || std::wcslen(path) < std::size(m_record.outputFileName), prnCannotCreateOutput);
+    m_modified |= ChangeText(m_record.outputFileName, path);
+}
 
 const wchar_t* CPrintJobInfo::GetDigitalIDPassword() const { return m_record.digitalIdPassword; }
 void CPrintJobInfo::SetDigitalIDPassword(const wchar_t* password) {

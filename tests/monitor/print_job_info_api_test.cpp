@@ -67,6 +67,15 @@ TEST(PrintJobInfo, OnlyADifferentValueModifiesIt) {
     EXPECT_EQ(info.IsModified(), 0) << "copies share nothing";
 }
 
+TEST(PrintJobInfo, RefusesAnOutputNameThatItWouldHaveToCut) {
+    CPrintJobInfo info = MakeInfo();
+    const std::wstring fits = L"C:\\" + std::wstring(256, L'a'), longer = fits + L'b';
+    EXPECT_EQ(ThrownCode([&] { info.SetOutputFileName(longer.c_str()); }), prnCannotCreateOutput);
+    EXPECT_EQ(info.IsModified(), 0);
+    info.SetOutputFileName(fits.c_str());
+    EXPECT_EQ(info.GetOutputFileName(), fits);
+}
+
 TEST(PrintJobInfo, TheFlatFormCarriesEverythingAndNothingStale) {
     CPrintJobInfo info = MakeInfo();
     FlatPrintJobInfo plain{};
