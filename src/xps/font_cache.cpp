@@ -22,6 +22,15 @@ std::vector<std::uint8_t> ReadObfuscatedFont(const std::wstring& path) {
 
 }  // namespace
 
+// The files do not change while the package is read, so a font that failed once would fail again.
+FontCache::LoadedFont FontCache::LoadFont(const std::wstring& path) {
+    try {
+        return {std::make_unique<FontEntry>(path), {}};
+    } catch (const std::runtime_error& error) {
+        return {nullptr, error.what()};
+    }
+}
+
 FontEntry::FontEntry(const std::wstring& path) : m_bytes{ReadObfuscatedFont(path)}, m_font{m_bytes}, m_mapper{m_font} {}
 
 TextExtent FontEntry::Measure(std::wstring_view text, double emSize) {
@@ -36,15 +45,20 @@ TextExtent FontEntry::Measure(std::wstring_view text, double emSize) {
 
 TextExtent FontCache::Measure(std::wstring_view text, const std::wstring& fontUri, double emSize) {
     if (fontUri.empty()) throw std::runtime_error{"FontUri empty"};
-    const auto cached = m_fonts.find(fontUri);
-    return (cached != m_fonts.end() ? cached->second : Load(fontUri)).Measure(text, emSize);
+    return Load(fontUri).Measure(text, emSize);
 }
 
 FontEntry& FontCache::Load(const std::wstring& fontUri) {
     if (m_contentTypes.GetContentType(fontUri) != kObfuscatedFontType)
         throw std::runtime_error{"Font content type unknown or unsupported"};
     if (m_folder.empty()) throw std::runtime_error{"UnzippedPath empty"};
-    return m_fonts.try_emplace(fontUri, PartFilePath(m_folder, fontUri)).first->second;
+
+    const std::wstring path = PartFilePath(m_folder, fontUri);
+    auto found = m_fonts.find(path);
+    if (found == m_fonts.end()) found = m_fonts.emplace(path, LoadFont(path)).first;
+    const LoadedFont& loaded = found->second;
+    if (!loaded.entry) throw std::runtime_error{loaded.error};
+    return *loaded.entry;
 }
 
 }  // namespace zav::ornivex::printer

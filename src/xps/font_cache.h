@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -47,11 +48,20 @@ public:
     TextExtent Measure(std::wstring_view text, const std::wstring& fontUri, double emSize);
 
 private:
+    /// A part's font, or why it could not be loaded.
+    struct LoadedFont {
+        std::unique_ptr<FontEntry> entry;
+        std::string error;
+    };
+
+    static LoadedFont LoadFont(const std::wstring& path);
     FontEntry& Load(const std::wstring& fontUri);
 
     std::wstring m_folder;
     const ContentTypes& m_contentTypes;
-    std::map<std::wstring, FontEntry> m_fonts;
+    /// By the part's file: a page may name one part in many ways, and each way must not cost a copy of the font or
+    /// another reading of the file.
+    std::map<std::wstring, LoadedFont> m_fonts;
 };
 
 }  // namespace zav::ornivex::printer

@@ -1,8 +1,11 @@
+#include "core/errors.h"
 #include "support/font_builder.h"
 #include "support/testing.h"
 #include "support/xps_package.h"
 #include "xps/character_mapper.h"
+#include "xps/content_types.h"
 #include "xps/font_cache.h"
+#include "xps/xml_lite_module.h"
 
 namespace zav::ornivex::printer::test {
 namespace {
@@ -122,6 +125,33 @@ TEST(FontEntry, WidthsInARealFontAgreeWithThoseOfGdi) {
         ASSERT_TRUE(GetCharWidth32W(context, character, character, &width));
         EXPECT_EQ(font.Measure({&character, 1}, 1000).width, width * 1000 / kUnitsPerEm) << int{character};
     }
+}
+
+TEST(FontCache, ReadsEachPartAtMostOnceHoweverThePagesNameIt) {
+    const std::string guid = kFontPart.substr(kFontPart.find('/') + 1, 36);
+    const std::wstring fontFile =
+        WriteTestFile(Wide("package\\Resources\\" + guid + ".odttf"), Obfuscated(BuildFont(TinyFont())));
+    ContentTypes types;
+    types.Read(XmlLiteModule{},
+               WriteTestFile(L"types.xml",
+                             "<Types><Default Extension='odttf' "
+                             "ContentType='application/vnd.ms-package.obfuscated-opentype'/></Types>"));
+    FontCache fonts{TestPath(L"package\\"), types};
+    const auto width = [&](const std::string& fontUri) {
+        return ValueOr(-1.0, [&] { return fonts.Measure(L"AB", Wide(fontUri), 16).width; });
+    };
+
+    // Once the part has been read, neither its file nor another spelling of its name is needed.
+    EXPECT_EQ(width("/Resources/" + guid + ".odttf"), 12);
+    ASSERT_TRUE(DeleteFileW(fontFile.c_str()));
+    for (const char* spelling : {"Resources/", "/x/../Resources/", "//Resources/./", "\\Resources\\"})
+        EXPECT_EQ(width(spelling + guid + ".odttf"), 12) << spelling;
+
+    // Nor is a part that failed read again.
+    const std::string missing = std::string(36, '0') + ".odttf";
+    EXPECT_EQ(width("/Resources/" + missing), -1);
+    WriteTestFile(Wide("package\\Resources\\" + missing), BuildFont(TinyFont()));
+    EXPECT_EQ(width("Resources/" + missing), -1);
 }
 
 }  // namespace

@@ -37,19 +37,25 @@ TEST(XpsRoute, AnInputWithoutAReadableDocumentIsPrintedWithoutLinks) {
     ExpectNothingLeftBehind(kHelper);
 }
 
-TEST(XpsRoute, ADamagedPackageFailsAndLeavesNothing) {
+TEST(XpsRoute, AHostilePackageEndsWithAResultAndLeavesNothing) {
     XpsPackage badFont{{""}};
     badFont["not a key.odttf"].data = BuildFont(TinyFont());
-    const std::tuple<const char*, std::string, int> cases[] = {
-        {"not a zip", "junk", prnConversionHostTerminatedDuringInit},
-        {"truncated", XpsPackage{{""}}.Bytes().substr(0, 100), prnConversionHostTerminatedDuringInit},
-        {"font", badFont.Bytes(), prnConversionHostTerminatedDuringPrint},
+    XpsPackage escaping{{""}};
+    for (const std::string name :
+         {"../../../../../../../escaped", "C:\\escaped", "a/../../escaped", "\\\\?\\C:\\escaped"})
+        escaping[name].data = "written";
+    const std::tuple<const char*, std::string, Outcome> cases[] = {
+        {"not a zip", "junk", FailedWith(prnConversionHostTerminatedDuringInit)},
+        {"truncated", XpsPackage{{""}}.Bytes().substr(0, 100), FailedWith(prnConversionHostTerminatedDuringInit)},
+        {"font", badFont.Bytes(), FailedWith(prnConversionHostTerminatedDuringPrint)},
+        {"escaping names", escaping.Bytes(), kConverted},
     };
     CPrintJob job{Product()};
-    for (const auto& [what, bytes, result] : cases) {
+    for (const auto& [what, bytes, outcome] : cases) {
         SCOPED_TRACE(what);
-        EXPECT_EQ(Convert(job, WriteTestFile(L"damaged.xps", bytes)), FailedWith(result));
+        EXPECT_EQ(Convert(job, WriteTestFile(L"damaged.xps", bytes)), outcome);
         ExpectNothingLeftBehind(kHelper);
+        EXPECT_FALSE(Exists(L"C:\\escaped"));
     }
 }
 
