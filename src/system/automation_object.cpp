@@ -88,7 +88,11 @@ IDispatch& AutomationObject::Dispatch() const {
 
 const AutomationObject::Resolved& AutomationObject::Resolve(Member member) const {
     IDispatch& dispatch = Dispatch();
-    if (!member.name) return m_kind->byId.try_emplace(member.id, member.id, std::make_shared<Kind>()).first->second;
+    if (!member.name) {
+        const auto [known, added] = m_kind->byId.try_emplace(member.id, member.id, nullptr);
+        if (added) known->second.resultKind = std::make_shared<Kind>();
+        return known->second;
+    }
     if (const auto known = m_kind->byName.find(member.name); known != m_kind->byName.end()) return known->second;
 
     auto name = const_cast<LPOLESTR>(member.name);
