@@ -136,14 +136,13 @@ Delivery BroadcastPrintEnd(PrintEventBlock& block, int code) {
 std::optional<LRESULT> SendEvent(HWND window, PrintEvent event, DWORD jobNumber, LPARAM value, DWORD timeoutMs) {
     AwaitedAnswer awaited;
     if (!awaited.Ask(window, MessageOf(event), jobNumber, value)) return std::nullopt;
-    for (const Stopwatch waiting; !waiting.HasReached(timeoutMs);) {
-        const auto answer = awaited.Wait(kWindowCheckMs);
-        // The system answers for a window that has ended.
-        if (!IsWindow(window)) return std::nullopt;
-        if (answer) return answer;
-    }
-    KeepLibraryLoaded();
-    return std::nullopt;
+    std::optional<LRESULT> answer;
+    for (const Stopwatch waiting; !answer && IsWindow(window) && !waiting.HasReached(timeoutMs);)
+        answer = awaited.Wait(kWindowCheckMs);
+    // A window that has ended may still answer once its thread is done with the message.
+    if (!answer) KeepLibraryLoaded();
+    // The system answers for a window that has ended.
+    return IsWindow(window) ? answer : std::nullopt;
 }
 
 }  // namespace zav::ornivex::printer

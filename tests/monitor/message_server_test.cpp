@@ -108,13 +108,17 @@ TEST(MessageServer, LetsEveryoneReadAndWriteAndNothingMore) {
     GetSecurityInfo(Connect().Get(), SE_KERNEL_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &rights, nullptr,
                     security.Put());
     ASSERT_NE(rights, nullptr);
-    bool everyone = false;
+    // Without an entry for the owner's rights, the owner could change the others.
+    bool everyone = false, owner = false;
     ACCESS_ALLOWED_ACE* entry = nullptr;
     for (DWORD index = 0; GetAce(rights, index, reinterpret_cast<void**>(&entry)); ++index) {
+        EXPECT_EQ(entry->Header.AceType, ACCESS_ALLOWED_ACE_TYPE);
         EXPECT_EQ(entry->Mask, DWORD{FILE_GENERIC_READ | FILE_GENERIC_WRITE});
         everyone |= IsWellKnownSid(&entry->SidStart, WinWorldSid) != FALSE;
+        owner |= IsWellKnownSid(&entry->SidStart, WinCreatorOwnerRightsSid) != FALSE;
     }
     EXPECT_TRUE(everyone);
+    EXPECT_TRUE(owner);
 }
 
 TEST(PipeTransact, WantsAReplyOfTheRightSizeInTime) {
