@@ -33,6 +33,24 @@ TEST(Browser, GetsItsOptionsAndAnAddressWithAQuoteAsTheyAre) {
                     R"(VOQIEHLP.EXE" /i "http://host/a\" /p \"b\\" /p "Ornivex SDK 7" /e "true" /t "" /w "500")")));
 }
 
+TEST(WebRoutes, HandTheirHelperAnAddressWithAQuoteAndABackslashWhole) {
+    const std::wstring url = LR"(http://host/a" /o "b\)";
+    const std::string page = Utf8(url), pdf = Utf8(OutputPath());
+    const std::tuple<prnWebBrowserPreference, const char*, Matcher<std::vector<std::string>>> routes[] = {
+        {prnBrowserHTML, "voqhtml.exe", ElementsAre("-q", page, pdf)},
+        {prnBrowserIEExtended, kExtendedHelper,
+         ElementsAre("/i", page, "/o", pdf, "/p", Utf8(kPdfPrinter), "/s", _, "/h", _)},
+    };
+    CPrintJob job{Product()};
+    for (const auto& [browser, helper, arguments] : routes) {
+        ScriptHost(helper, "exit start 1");
+        job.SetWebBrowserPreference(browser);
+        EXPECT_NE(Convert(job, url), kConverted);
+        EXPECT_THAT(JournalEntries(helper, "argument "), arguments) << helper;
+        ExpectNothingLeftBehind(Wide(helper));
+    }
+}
+
 TEST(Browser, GetsThePageSetUpAsATemplate) {
     CIEPrintJob job{Product()};
     job.Set_MarginTop(0);

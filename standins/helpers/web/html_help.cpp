@@ -17,7 +17,11 @@ int main() {
     const std::string helpFile = ReadWholeFile(words[2]).value_or("");
     if (const std::size_t mark = helpFile.find(kScriptMark); mark != helpFile.npos)
         script = Script{helpFile.substr(mark)};
-    RunTool({"extract_chmLib", LinuxPath(words[2]), LinuxPath(words[1])});
+    const std::string folder = LinuxPath(words[1]);
+    RunTool({"extract_chmLib", LinuxPath(words[2]), folder});
+    // The Linux tool writes any name that a damaged file holds; the real program cannot make one that Windows forbids.
+    RunTool({"find", folder, "-mindepth", "1", "-depth", "(", "-name", R"(*[<>:"|?*\\]*)", "-o", "-name",
+             "*[[:cntrl:]]*", ")", "-exec", "rm", "-rf", "{}", "+"});
     for (const Script::Arguments& file : script.All("file")) {
         const std::wstring path = words[1] + L'\\' + Wide(file.at(0));
         CreateDirectoryW(path.substr(0, path.find_last_of(L"\\/")).c_str(), nullptr);
