@@ -3,15 +3,14 @@
 #include <windows.h>
 
 #include <objbase.h>
-#include <winternl.h>
 
 #include <map>
 #include <numeric>
 #include <random>
-#include <span>
 #include <thread>
 
 #include "soak_routes.h"
+#include "support/handles.h"
 #include "support/pdf.h"
 
 namespace zav::ornivex::printer::test {
@@ -23,31 +22,6 @@ constexpr int kFaultEvery = 5;
 constexpr ULONGLONG kHangMs = 300'000;
 
 void Note(const std::string& line) { standin::Record("soak", line); }
-
-// By the kind of object.
-using HandleCount = std::map<std::string, int>;
-
-std::string KindOf(HANDLE handle) {
-    struct {
-        UNICODE_STRING name;
-        std::byte rest[1024];
-    } type{};
-    NtQueryObject(handle, ObjectTypeInformation, &type, sizeof type, nullptr);
-    const std::string kind = Utf8({type.name.Buffer, type.name.Length / sizeof(wchar_t)});
-    return kind == "File" && GetFileType(handle) == FILE_TYPE_PIPE ? "Pipe" : kind;
-}
-
-HandleCount CountOwnHandles() {
-    std::vector<std::byte> buffer(8 << 20);
-    NtQuerySystemInformation(SystemHandleInformation, buffer.data(), static_cast<ULONG>(buffer.size()), nullptr);
-    const auto* table = reinterpret_cast<const SYSTEM_HANDLE_INFORMATION*>(buffer.data());
-    HandleCount count;
-    for (const SYSTEM_HANDLE_ENTRY& entry : std::span{&table->Handle[0], table->Count}) {
-        if (entry.OwnerPid == GetCurrentProcessId()) ++count[KindOf(ULongToHandle(entry.HandleValue))];
-    }
-    if (count.empty()) throw std::runtime_error{"cannot list the handles"};
-    return count;
-}
 
 struct Stage {
     std::string name;

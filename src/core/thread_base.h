@@ -6,6 +6,7 @@
 #include <mutex>
 #include <vector>
 
+#include "core/critical_section.h"
 #include "core/unique_handle.h"
 
 namespace zav::ornivex::core {
@@ -44,7 +45,7 @@ private:
     void OpenMessageQueue();
     std::shared_ptr<UniqueHandle> Thread() const;
 
-    mutable std::recursive_mutex m_lock;
+    mutable CriticalSection m_lock;
     std::shared_ptr<UniqueHandle> m_thread;  // Shared with those who wait, so that they need not hold the lock.
     unsigned m_threadId = 0;
     bool m_hasQueue = false;

@@ -4,6 +4,7 @@
 #include "core/message_pump.h"
 #include "core/stopwatch.h"
 #include "core/thread_base.h"
+#include "support/handles.h"
 #include "support/testing.h"
 
 namespace zav::ornivex::printer::test {
@@ -32,6 +33,28 @@ Window MakeWindow() { return Window{CreateWindowW(L"Static", L"", 0, 0, 0, 0, 0,
 bool IsQueued(UINT message) {
     MSG found;
     return PeekMessageW(&found, nullptr, message, message, PM_NOREMOVE);
+}
+
+// A lock that was contended once may own an event, which its destruction has to close.
+TEST(ThreadBase, LeavesNoHandleBehindWhoeverTookItsLock) {
+    const auto contend = [] {
+        std::atomic<bool> started = false;
+        Worker* self = nullptr;
+        Worker worker{[&] {
+            started = true;
+            for (int post = 0; post < 2000; ++post) self->PostThreadMessage(WM_NULL, 0, 0);
+        }};
+        self = &worker;
+        ASSERT_TRUE(worker.Start());
+        while (!started) {
+        }
+        while (worker.IsRunning()) {
+        }
+    };
+    contend();
+    const HandleCount before = CountOwnHandles();
+    for (int round = 0; round < 20; ++round) contend();
+    EXPECT_EQ(CountOwnHandles(), before);
 }
 
 TEST(ThreadBase, RunsOneRunAtATimeAndSurvivesAnException) {
