@@ -49,6 +49,14 @@ TextExtent FontCache::Measure(std::wstring_view text, const std::wstring& fontUr
 }
 
 FontEntry& FontCache::Load(const std::wstring& fontUri) {
+    auto named = m_byUri.find(fontUri);
+    if (named == m_byUri.end()) named = m_byUri.emplace(fontUri, &Resolve(fontUri)).first;
+    const LoadedFont& loaded = *named->second;
+    if (!loaded.entry) throw std::runtime_error{loaded.error};
+    return *loaded.entry;
+}
+
+const FontCache::LoadedFont& FontCache::Resolve(const std::wstring& fontUri) {
     if (m_contentTypes.GetContentType(fontUri) != kObfuscatedFontType)
         throw std::runtime_error{"Font content type unknown or unsupported"};
     if (m_folder.empty()) throw std::runtime_error{"UnzippedPath empty"};
@@ -56,9 +64,7 @@ FontEntry& FontCache::Load(const std::wstring& fontUri) {
     const std::wstring path = PartFilePath(m_folder, fontUri);
     auto found = m_fonts.find(path);
     if (found == m_fonts.end()) found = m_fonts.emplace(path, LoadFont(path)).first;
-    const LoadedFont& loaded = found->second;
-    if (!loaded.entry) throw std::runtime_error{loaded.error};
-    return *loaded.entry;
+    return found->second;
 }
 
 }  // namespace zav::ornivex::printer

@@ -56,12 +56,16 @@ private:
 
     static LoadedFont LoadFont(const std::wstring& path);
     FontEntry& Load(const std::wstring& fontUri);
+    /// The font of the part that `fontUri` names, read on first use.
+    const LoadedFont& Resolve(const std::wstring& fontUri);
 
     std::wstring m_folder;
     const ContentTypes& m_contentTypes;
     /// By the part's file: a page may name one part in many ways, and each way must not cost a copy of the font or
     /// another reading of the file.
     std::map<std::wstring, LoadedFont> m_fonts;
+    /// Each name as the pages spell it, so that a Glyphs element of a known font costs one look-up.
+    std::map<std::wstring, const LoadedFont*> m_byUri;
 };
 
 }  // namespace zav::ornivex::printer
