@@ -35,7 +35,7 @@ TEST(BrowserSettings, AreLoadedAndSavedTheSameUnderAnyLocale) {
     EXPECT_EQ(setting.Get_DisplayErrorDialogOnEveryError(), 0);
     EXPECT_STREQ(setting.Get_Header(), L"&w&b&p");
     EXPECT_EQ(setting.Get_MarginLeft(), 0.75);
-    EXPECT_EQ(setting.Get_MarginBottom(), 0);
+    EXPECT_LT(setting.Get_MarginBottom(), 0);
 
     setting.Set_MarginTop(0.5);
     setting.Set_Footer(std::wstring(600, L'f').c_str());
@@ -45,6 +45,7 @@ TEST(BrowserSettings, AreLoadedAndSavedTheSameUnderAnyLocale) {
     EXPECT_FALSE(copy.IsModified());
     EXPECT_EQ(UserValue(kPageSetup, L"margin_top"), L"0.50000");
     EXPECT_EQ(UserValue(kPageSetup, L"margin_right"), L"-2");
+    EXPECT_EQ(UserValue(kPageSetup, L"margin_bottom"), L"wide");
     EXPECT_EQ(UserValue(kPageSetup, L"footer"), std::wstring(519, L'f'));
     EXPECT_EQ(UserValue(kMain, L"Error Dlg Displayed On Every Error"), L"yes");
 
@@ -66,6 +67,13 @@ TEST(BrowserSettings, AreSavedOnlyAfterAnAcceptedChange) {
     SetUserValue(kPageSetup, L"header", L"someone else's");
     setting.Save();
     EXPECT_EQ(UserValue(kPageSetup, L"header"), L"someone else's");
+
+    // Margins that the registry never held are not invented by a save of something else.
+    setting.Set_Header(L"mine");
+    setting.Save();
+    for (const wchar_t* name : {L"margin_left", L"margin_top", L"margin_right", L"margin_bottom"}) {
+        EXPECT_EQ(UserValue(kPageSetup, name), L"(missing)") << name;
+    }
 }
 
 TEST(BrowserSettings, KeepTheBackgroundFlagWhereTheBrowserSays) {

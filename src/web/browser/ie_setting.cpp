@@ -22,6 +22,8 @@ constexpr const wchar_t* kDisableScriptDebugger = L"Disable Script Debuggerr";
 constexpr const wchar_t* kDisplayErrorDialog = L"Error Dlg Displayed On Every Error";
 
 constexpr int kMarginDecimals = 5;
+// A margin that the registry does not give as a number stays unset, so that saving leaves it to the browser.
+constexpr double kMarginNotSet = -1.0;
 constexpr std::pair<const wchar_t*, double _t_IESettingOption::*> kMargins[] = {
     {L"margin_left", &_t_IESettingOption::MarginLeft},
     {L"margin_top", &_t_IESettingOption::MarginTop},
@@ -103,7 +105,8 @@ void CIESetting::Load() {
     LoadScriptFlags(m_option);
     CopyText(m_option.Header, Read(kPageSetupKey, L"header"));
     CopyText(m_option.Footer, Read(kPageSetupKey, L"footer"));
-    for (const auto& [name, margin] : kMargins) m_option.*margin = LeadingNumber(Read(kPageSetupKey, name)).value_or(0);
+    for (const auto& [name, margin] : kMargins)
+        m_option.*margin = LeadingNumber(Read(kPageSetupKey, name)).value_or(kMarginNotSet);
 }
 
 void CIESetting::Save() {
