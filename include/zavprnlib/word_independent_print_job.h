@@ -23,7 +23,7 @@ public:
     ~CWordIndependentPrintJob() override;
 
     /// Stored only: the helper always hands the document's links to the printer.
-    int Get_ConvertHyperlinks() const;
+    int Get_ConvertHyperlinks();
     void Set_ConvertHyperlinks(int on);
 
     void* GetCustomInfo() override;

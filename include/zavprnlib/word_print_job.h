@@ -63,16 +63,16 @@ public:
     /// Whether the PDF gets the document's links, and bookmarks for its headings (default off). Bookmarks need links:
     /// switching them on switches links on, and switching links off switches them off. With links, the whole document
     /// is printed whatever the page range.
-    int Get_ConvertHyperlinks() const;
+    int Get_ConvertHyperlinks();
     void Set_ConvertHyperlinks(int on);
-    int Get_ConvertBookmarks() const;
+    int Get_ConvertBookmarks();
     void Set_ConvertBookmarks(int on);
     /// The heading styles and their levels, as in "Title|1|Subtitle|2"; empty for Word's own nine. Cut to 519
     /// characters.
-    const wchar_t* Get_BookmarkDepth() const;
+    const wchar_t* Get_BookmarkDepth();
     void Set_BookmarkDepth(const wchar_t* stylesAndLevels);
     /// The milliseconds allowed for finding the links and headings (default 120 s), 0 for no limit.
-    long Get_AddInTimeout() const;
+    long Get_AddInTimeout();
     void Set_AddInTimeout(long ms);
 
     /// Cut to 63 characters.
@@ -90,24 +90,24 @@ public:
     void Set_PageHeight(double inches);
 
     /// Default off.
-    int Get_EnableAutoMacros() const;
+    int Get_EnableAutoMacros();
     void Set_EnableAutoMacros(int on);
     /// Default on.
-    int Get_PrintInBackground() const;
+    int Get_PrintInBackground();
     void Set_PrintInBackground(int on);
     /// Whether tracked changes are printed (default off), and how (from Word 2003).
-    int Get_PrintRevisions() const;
+    int Get_PrintRevisions();
     void Set_PrintRevisions(int on);
-    prnRevisionMode Get_RevisionMode() const;
+    prnRevisionMode Get_RevisionMode();
     void Set_RevisionMode(prnRevisionMode mode);
     /// From Word 2002; default off.
-    int Get_OpenAndRepair() const;
+    int Get_OpenAndRepair();
     void Set_OpenAndRepair(int on);
     /// From Word 2003; default off.
-    int Get_ReadOnly() const;
+    int Get_ReadOnly();
     void Set_ReadOnly(int on);
     /// Whether pages are scaled to the printer's paper when their text would not fit on it (default on).
-    int Get_FitInvalidMargins() const;
+    int Get_FitInvalidMargins();
     void Set_FitInvalidMargins(int on);
     /// Whether a service converts in the interactive user's session. Default on unless Word is 2010 or later.
     int Get_InteractiveUserSession() const;

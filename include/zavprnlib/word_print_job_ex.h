@@ -64,10 +64,10 @@ public:
     void Set_DocumentPassword(const wchar_t* password);
 
     /// Default on.
-    int Get_ConvertHyperlinks() const;
+    int Get_ConvertHyperlinks();
     void Set_ConvertHyperlinks(int on);
     /// Default none.
-    prnBookmarks Get_ConvertBookmarks() const;
+    prnBookmarks Get_ConvertBookmarks();
     void Set_ConvertBookmarks(prnBookmarks source);
 
     /// The document keeps whatever of its page set-up is not set here.
@@ -82,11 +82,11 @@ public:
     void Set_PageHeight(double inches);
 
     /// These are off by default.
-    int Get_EnableAutoMacros() const;
+    int Get_EnableAutoMacros();
     void Set_EnableAutoMacros(int on);
-    int Get_OpenAndRepair() const;
+    int Get_OpenAndRepair();
     void Set_OpenAndRepair(int on);
-    int Get_ReadOnly() const;
+    int Get_ReadOnly();
     void Set_ReadOnly(int on);
     int Get_InteractiveUserSession() const;
     void Set_InteractiveUserSession(int on);
@@ -98,7 +98,7 @@ public:
     /// Whether comments and tracked changes are exported (default off), and how.
     int Get_IncludeDocumentMarkups() const;
     void Set_IncludeDocumentMarkups(int on);
-    prnRevisionMode Get_RevisionMode() const;
+    prnRevisionMode Get_RevisionMode();
     void Set_RevisionMode(prnRevisionMode mode);
     /// Default on.
     int Get_BitmapNonEmbeddableFonts() const;
@@ -113,7 +113,7 @@ public:
     void Set_NativeOfficeDocStructureTags(int on);
 
     /// The milliseconds that Word has to open and export the document (default 120 s), 0 for no limit.
-    long Get_WordTimeout() const;
+    long Get_WordTimeout();
     void Set_WordTimeout(long ms);
 
     void* GetCustomInfo() override;

@@ -13,7 +13,7 @@ CWordIndependentPrintJob::CWordIndependentPrintJob(const CWordIndependentPrintJo
 CWordIndependentPrintJob& CWordIndependentPrintJob::operator=(const CWordIndependentPrintJob&) = default;
 CWordIndependentPrintJob::~CWordIndependentPrintJob() = default;
 
-int CWordIndependentPrintJob::Get_ConvertHyperlinks() const { return m_option.ConvertHyperlinks; }
+int CWordIndependentPrintJob::Get_ConvertHyperlinks() { return m_option.ConvertHyperlinks; }
 void CWordIndependentPrintJob::Set_ConvertHyperlinks(int on) { m_option.ConvertHyperlinks = on; }
 
 void* CWordIndependentPrintJob::GetCustomInfo() { return &m_option; }

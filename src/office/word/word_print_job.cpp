@@ -25,10 +25,8 @@ CWordPrintJob::CWordPrintJob(const CWordPrintJob&) = default;
 CWordPrintJob& CWordPrintJob::operator=(const CWordPrintJob&) = default;
 CWordPrintJob::~CWordPrintJob() = default;
 
-int CWordPrintJob::Get_ConvertHyperlinks() const {
-    return (m_option.LinkFlags & _t_WordOption::ConvertHyperlinks) != 0;
-}
-int CWordPrintJob::Get_ConvertBookmarks() const { return (m_option.LinkFlags & _t_WordOption::ConvertBookmarks) != 0; }
+int CWordPrintJob::Get_ConvertHyperlinks() { return (m_option.LinkFlags & _t_WordOption::ConvertHyperlinks) != 0; }
+int CWordPrintJob::Get_ConvertBookmarks() { return (m_option.LinkFlags & _t_WordOption::ConvertBookmarks) != 0; }
 
 void CWordPrintJob::Set_ConvertHyperlinks(int on) {
     m_option.LinkFlags = on ? m_option.LinkFlags | _t_WordOption::ConvertHyperlinks : 0;
@@ -39,13 +37,13 @@ void CWordPrintJob::Set_ConvertBookmarks(int on) {
     if (on) m_option.LinkFlags |= _t_WordOption::ConvertBookmarks | _t_WordOption::ConvertHyperlinks;
 }
 
-const wchar_t* CWordPrintJob::Get_BookmarkDepth() const { return m_option.BookmarkDepth; }
+const wchar_t* CWordPrintJob::Get_BookmarkDepth() { return m_option.BookmarkDepth; }
 
 void CWordPrintJob::Set_BookmarkDepth(const wchar_t* stylesAndLevels) {
     CopyText(m_option.BookmarkDepth, TextOrEmpty(stylesAndLevels));
 }
 
-long CWordPrintJob::Get_AddInTimeout() const { return m_option.AddInTimeout; }
+long CWordPrintJob::Get_AddInTimeout() { return m_option.AddInTimeout; }
 void CWordPrintJob::Set_AddInTimeout(long ms) { m_option.AddInTimeout = NonNegative(ms); }
 
 void CWordPrintJob::Set_DocumentPassword(const wchar_t* password) {
@@ -75,19 +73,19 @@ void CWordPrintJob::Set_PageHeight(double inches) {
     m_option.PaperSize = prnMsoPaperCustom;
 }
 
-int CWordPrintJob::Get_EnableAutoMacros() const { return m_option.EnableAutoMacros; }
+int CWordPrintJob::Get_EnableAutoMacros() { return m_option.EnableAutoMacros; }
 void CWordPrintJob::Set_EnableAutoMacros(int on) { m_option.EnableAutoMacros = on; }
-int CWordPrintJob::Get_PrintInBackground() const { return m_option.PrintInBackground; }
+int CWordPrintJob::Get_PrintInBackground() { return m_option.PrintInBackground; }
 void CWordPrintJob::Set_PrintInBackground(int on) { m_option.PrintInBackground = on; }
-int CWordPrintJob::Get_PrintRevisions() const { return m_option.PrintRevisions; }
+int CWordPrintJob::Get_PrintRevisions() { return m_option.PrintRevisions; }
 void CWordPrintJob::Set_PrintRevisions(int on) { m_option.PrintRevisions = on; }
-prnRevisionMode CWordPrintJob::Get_RevisionMode() const { return m_option.RevisionMode; }
+prnRevisionMode CWordPrintJob::Get_RevisionMode() { return m_option.RevisionMode; }
 void CWordPrintJob::Set_RevisionMode(prnRevisionMode mode) { m_option.RevisionMode = mode; }
-int CWordPrintJob::Get_OpenAndRepair() const { return m_option.OpenAndRepair; }
+int CWordPrintJob::Get_OpenAndRepair() { return m_option.OpenAndRepair; }
 void CWordPrintJob::Set_OpenAndRepair(int on) { m_option.OpenAndRepair = on; }
-int CWordPrintJob::Get_ReadOnly() const { return m_option.ReadOnly; }
+int CWordPrintJob::Get_ReadOnly() { return m_option.ReadOnly; }
 void CWordPrintJob::Set_ReadOnly(int on) { m_option.ReadOnly = on; }
-int CWordPrintJob::Get_FitInvalidMargins() const { return m_option.FitInvalidMargins; }
+int CWordPrintJob::Get_FitInvalidMargins() { return m_option.FitInvalidMargins; }
 void CWordPrintJob::Set_FitInvalidMargins(int on) { m_option.FitInvalidMargins = on; }
 int CWordPrintJob::Get_InteractiveUserSession() const { return m_option.InteractiveUserSession; }
 void CWordPrintJob::Set_InteractiveUserSession(int on) { m_option.InteractiveUserSession = on; }

@@ -14,9 +14,9 @@ CWordPrintJobEx::CWordPrintJobEx(const CWordPrintJobEx&) = default;
 CWordPrintJobEx& CWordPrintJobEx::operator=(const CWordPrintJobEx&) = default;
 CWordPrintJobEx::~CWordPrintJobEx() = default;
 
-int CWordPrintJobEx::Get_ConvertHyperlinks() const { return m_option.ConvertHyperlinks; }
+int CWordPrintJobEx::Get_ConvertHyperlinks() { return m_option.ConvertHyperlinks; }
 void CWordPrintJobEx::Set_ConvertHyperlinks(int on) { m_option.ConvertHyperlinks = on; }
-prnBookmarks CWordPrintJobEx::Get_ConvertBookmarks() const { return m_option.ConvertBookmarks; }
+prnBookmarks CWordPrintJobEx::Get_ConvertBookmarks() { return m_option.ConvertBookmarks; }
 void CWordPrintJobEx::Set_ConvertBookmarks(prnBookmarks source) { m_option.ConvertBookmarks = source; }
 
 void CWordPrintJobEx::Set_DocumentPassword(const wchar_t* password) {
@@ -46,11 +46,11 @@ void CWordPrintJobEx::Set_PageHeight(double inches) {
     m_option.PaperSize = prnMsoPaperCustom;
 }
 
-int CWordPrintJobEx::Get_EnableAutoMacros() const { return m_option.EnableAutoMacros; }
+int CWordPrintJobEx::Get_EnableAutoMacros() { return m_option.EnableAutoMacros; }
 void CWordPrintJobEx::Set_EnableAutoMacros(int on) { m_option.EnableAutoMacros = on; }
-int CWordPrintJobEx::Get_OpenAndRepair() const { return m_option.OpenAndRepair; }
+int CWordPrintJobEx::Get_OpenAndRepair() { return m_option.OpenAndRepair; }
 void CWordPrintJobEx::Set_OpenAndRepair(int on) { m_option.OpenAndRepair = on; }
-int CWordPrintJobEx::Get_ReadOnly() const { return m_option.ReadOnly; }
+int CWordPrintJobEx::Get_ReadOnly() { return m_option.ReadOnly; }
 void CWordPrintJobEx::Set_ReadOnly(int on) { m_option.ReadOnly = on; }
 int CWordPrintJobEx::Get_InteractiveUserSession() const { return m_option.InteractiveUserSession; }
 void CWordPrintJobEx::Set_InteractiveUserSession(int on) { m_option.InteractiveUserSession = on; }
@@ -60,7 +60,7 @@ int CWordPrintJobEx::Get_IncludeDocProps() const { return m_option.IncludeDocPro
 void CWordPrintJobEx::Set_IncludeDocProps(int on) { m_option.IncludeDocProps = on; }
 int CWordPrintJobEx::Get_IncludeDocumentMarkups() const { return m_option.IncludeDocumentMarkups; }
 void CWordPrintJobEx::Set_IncludeDocumentMarkups(int on) { m_option.IncludeDocumentMarkups = on; }
-prnRevisionMode CWordPrintJobEx::Get_RevisionMode() const { return m_option.RevisionMode; }
+prnRevisionMode CWordPrintJobEx::Get_RevisionMode() { return m_option.RevisionMode; }
 void CWordPrintJobEx::Set_RevisionMode(prnRevisionMode mode) { m_option.RevisionMode = mode; }
 int CWordPrintJobEx::Get_BitmapNonEmbeddableFonts() const { return m_option.BitmapNonEmbeddableFonts; }
 void CWordPrintJobEx::Set_BitmapNonEmbeddableFonts(int on) { m_option.BitmapNonEmbeddableFonts = on; }
@@ -70,7 +70,7 @@ int CWordPrintJobEx::Get_NativeOfficeStandardPDFA() const { return m_option.Nati
 void CWordPrintJobEx::Set_NativeOfficeStandardPDFA(int on) { m_option.NativeOfficeStandardPDFA = on; }
 int CWordPrintJobEx::Get_NativeOfficeDocStructureTags() const { return m_option.NativeOfficeDocStructureTags; }
 void CWordPrintJobEx::Set_NativeOfficeDocStructureTags(int on) { m_option.NativeOfficeDocStructureTags = on; }
-long CWordPrintJobEx::Get_WordTimeout() const { return m_option.WordTimeout; }
+long CWordPrintJobEx::Get_WordTimeout() { return m_option.WordTimeout; }
 void CWordPrintJobEx::Set_WordTimeout(long ms) { m_option.WordTimeout = NonNegative(ms); }
 
 void* CWordPrintJobEx::GetCustomInfo() { return &m_option; }
