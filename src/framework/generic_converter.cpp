@@ -20,8 +20,7 @@ prnConversionResult CGenericConverter::Convert(CConversionInfo* request) {
 
     RunSteps(m_monitor, result, [&] {
         m_host = HostProgram::AssociatedWith(request->GetInputFile());
-        m_monitor.Watch(m_host, L"", *request);
-        m_host.ClearDialogs();
+        m_monitor.WatchBeforeLaunch(m_host, *request);
 
         // Any process may end up printing. Only the name of a temporary copy tells its job from others.
         m_monitor.SetAcceptAnyJob(!request->GetMakeTempCopyOfInput());
@@ -37,7 +36,7 @@ prnConversionResult CGenericConverter::Convert(CConversionInfo* request) {
         }
 
         result = prnConversionError;
-        m_monitor.SetProcessId(GetProcessIdFromHandle(process.Get()));
+        m_monitor.FollowLaunched(GetProcessIdFromHandle(process.Get()));
         result = IsProcessOfCurrentUser(process.Get()) ? AwaitPrintJob(m_monitor) : prnConversionHostOfOtherUser;
     });
 

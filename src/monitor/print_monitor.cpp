@@ -2,6 +2,7 @@
 
 #include "core/message_pump.h"
 #include "system/processes.h"
+#include "system/session.h"
 #include "system/top_level_windows.h"
 
 namespace zav::ornivex::printer {
@@ -13,6 +14,11 @@ constexpr UINT kHungAfterMs = 5000;
 
 bool Responds(HWND window) {
     return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kHungAfterMs, nullptr);
+}
+
+bool MayBeOwnHost(DWORD pid) {
+    const UniqueHandle process = OpenProcessForWatch(pid);
+    return RunsInCurrentSession(pid) && RunsAsCurrentUser(process.Get()) && !FollowedHost::IsFollowed(pid);
 }
 
 }  // namespace
@@ -46,33 +52,26 @@ void CPrintMonitor::CleanUpAfterFailure() {
     host.ClearDialogs(pid);
     if (pid != 0) {
         host.StopHostProcess(pid);
-    } else if (!EndHungHosts(GetWindowTitle(), true, false) && !EndHungHosts(GetWindowTitle(), false, true)) {
-        EndSoleHost();
+    } else if (!EndHungHosts(GetWindowTitle(), true, false)) {
+        EndHungHosts(GetWindowTitle(), false, true);
     }
     SleepWithMessagePump(nullptr, kLateDialogMs);
     host.ClearDialogs(pid);
 }
 
-// Ends the hosts that have a window with this title and, unless forced, do not answer. Returns their number.
+// Ends the hosts that have a window with this title and, unless forced, do not answer. Returns their number. Only the
+// user's own processes in this session can be this conversion's host, and none that another conversion follows.
 int CPrintMonitor::EndHungHosts(const std::wstring& title, bool substring, bool force) const {
     if (title.empty()) return 0;
     const HostProgram host = GetHost();
     int ended = 0;
     for (const DWORD pid : ProcessSnapshot{}.FindProcessIdsByName(host.name)) {
         const HWND window = FindProcessWindow(pid, title, substring);
-        if (!window || (!force && Responds(window))) continue;
+        if (!window || (!force && Responds(window)) || !MayBeOwnHost(pid)) continue;
         host.StopHostProcess(pid);
         ++ended;
     }
     return ended;
-}
-
-int CPrintMonitor::EndSoleHost() const {
-    const HostProgram host = GetHost();
-    const ProcessSnapshot processes;
-    if (processes.CountProcessesByName(host.name) != 1) return 0;
-    host.StopHostProcess(processes.FindProcessIdByName(host.name, 0));
-    return 1;
 }
 
 }  // namespace zav::ornivex::printer

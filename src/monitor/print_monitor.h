@@ -23,7 +23,6 @@ protected:
 private:
     void CleanUpAfterFailure();
     int EndHungHosts(const std::wstring& title, bool substring, bool force) const;
-    int EndSoleHost() const;
 
     std::atomic<bool> m_dismissErrorDialogs = true;
 };

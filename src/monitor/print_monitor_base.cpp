@@ -17,6 +17,13 @@ constexpr DWORD kStepMs = 200;
 // A host may exit before the spooler has passed its job on, so its end is not acted on at once.
 constexpr int kStepsPerHostCheck = 6;
 
+// Whether no other conversion can claim the job: it prints no conversion's copy, and its printer is neither a host that
+// a conversion of this process follows nor this process, which announces its own jobs.
+bool IsNobodysJob(const _t_BCastOption& record) {
+    return !Contains(record.documentName, core::kJobMarker) && record.processId != GetCurrentProcessId() &&
+           !FollowedHost::IsFollowed(record.processId);
+}
+
 }  // namespace
 
 // One of the two waits of the watch.
@@ -34,7 +41,7 @@ bool CPrintMonitorBase::Start(DWORD hostPid, CConversionInfo* request) {
     Reset();
     if (!m_wake || !CThreadBase::Start(true)) return false;
 
-    m_processId = hostPid;
+    FollowHost(hostPid);
     m_initializationTimeout = request->GetInitializationTimeout();
     m_pageConversionTimeout = request->GetPageConversionTimeout();
     m_fileConversionTimeout = request->GetFileConversionTimeout();
@@ -97,10 +104,24 @@ void CPrintMonitorBase::EnterState(State state) {
 }
 
 void CPrintMonitorBase::SetProcessId(DWORD pid) {
-    m_processId = pid;
+    FollowHost(pid);
     if (pid == 0) return;
     const std::scoped_lock lock{m_lock};
     m_process = OpenProcessForWatch(pid);
+}
+
+void CPrintMonitorBase::FollowHost(DWORD pid) {
+    const std::scoped_lock lock{m_lock};
+    m_processId = pid;
+    m_followedHost.Follow(pid);
+}
+
+void CPrintMonitorBase::ForgetHost(DWORD pid) {
+    const std::scoped_lock lock{m_lock};
+    if (m_processId != pid) return;
+    m_processId = 0;
+    m_followedHost.Follow(0);
+    m_process.Reset();
 }
 
 HANDLE CPrintMonitorBase::GetProcessHandle() const {
@@ -186,7 +207,7 @@ prnConversionResult CPrintMonitorBase::WaitThrough(const Phase& phase) {
     return prnConversionSuccess;
 }
 
-bool CPrintMonitorBase::HasHostEnded() const {
+bool CPrintMonitorBase::HasHostEnded() {
     const DWORD pid = m_processId;
     if (GetHost().ClearDialogs(pid) > 0 && pid != 0 && !IsProcessAlive(pid)) return true;
     const std::scoped_lock lock{m_lock};
@@ -207,7 +228,7 @@ LRESULT CPrintMonitorBase::OnEvent(HWND window, UINT message, WPARAM wParam, LPA
 
         IPrinterEventListener* listener = m_listener;
         switch (*event) {
-            case PrintEvent::kUpdate: return OnUpdate(jobId);
+            case PrintEvent::kUpdate: return OnUpdate(window, jobId);
             case PrintEvent::kStart:
                 m_printingBegan = true;
                 m_state = State::kPrinting;
@@ -222,10 +243,10 @@ LRESULT CPrintMonitorBase::OnEvent(HWND window, UINT message, WPARAM wParam, LPA
 }
 
 LRESULT CPrintMonitorBase::OnInit(HWND window, DWORD jobId) {
-    const auto record = ReadOwnRecord(jobId);
+    const auto record = ReadOwnRecord(jobId, window);
     if (!record || !FillFromRequest(*record)) return kAnswerContinue;
     m_jobId = jobId;
-    m_processId = record->processId;
+    FollowHost(record->processId);
     EnterState(State::kInitialized);
 
     LRESULT answer = kAnswerContinue;
@@ -241,8 +262,8 @@ LRESULT CPrintMonitorBase::OnInit(HWND window, DWORD jobId) {
     return written || answer != kAnswerContinue ? answer : kAnswerCancel;
 }
 
-LRESULT CPrintMonitorBase::OnUpdate(DWORD jobId) {
-    const auto record = ReadOwnRecord(jobId);
+LRESULT CPrintMonitorBase::OnUpdate(HWND window, DWORD jobId) {
+    const auto record = ReadOwnRecord(jobId, window);
     if (!record) return kAnswerContinue;
     FollowOutputName(*record);
     IPrinterEventListener* listener = m_listener;
@@ -263,14 +284,16 @@ LRESULT CPrintMonitorBase::OnEnd(DWORD jobId, LPARAM endCode) {
     return listener ? AnswerOf(listener->OnPrinterEnd(jobId, m_printerResult)) : kAnswerContinue;
 }
 
-std::unique_ptr<_t_BCastOption> CPrintMonitorBase::ReadOwnRecord(DWORD jobId) const {
+std::unique_ptr<_t_BCastOption> CPrintMonitorBase::ReadOwnRecord(DWORD jobId, HWND window) const {
     auto record = std::make_unique<_t_BCastOption>();
     if (!ReadJobRecord(jobId, *record) || !*record->outputFileName) return nullptr;
-    const DWORD host = m_processId;
+    // Another receiver has taken the job.
+    if (record->ownerWindow && record->ownerWindow != window) return nullptr;
+
     // A job that no process prints is another conversion's, which only announces it and makes the PDF itself.
-    const bool printed = record->processId != 0;
-    const bool own = (printed && (host == record->processId || m_acceptAnyJob)) ||
-                     Contains(record->documentName, m_jobUid.GetText());
+    const DWORD printer = record->processId;
+    const bool own = Contains(record->documentName, m_jobUid.GetText()) ||
+                     (printer != 0 && (printer == m_processId || (m_acceptAnyJob && IsNobodysJob(*record))));
     return own ? std::move(record) : nullptr;
 }
 

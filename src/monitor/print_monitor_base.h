@@ -14,6 +14,7 @@
 #include "core/stopwatch.h"
 #include "core/thread_base.h"
 #include "core/uid.h"
+#include "monitor/followed_host.h"
 #include "system/host_program.h"
 
 namespace zav::ornivex::printer {
@@ -80,6 +81,12 @@ protected:
     HostProgram GetHost() const;
     std::wstring GetWindowTitle() const;
 
+    /// Whether the host has ended, which fails the watch. Also clears its dialogs.
+    virtual bool HasHostEnded();
+    /// Stops following the host process `pid`, unless the monitor has turned to another meanwhile. Its end then no
+    /// longer fails the watch.
+    void ForgetHost(DWORD pid);
+
 private:
     struct Phase;
 
@@ -89,12 +96,12 @@ private:
     prnConversionResult WaitForInit();
     prnConversionResult WaitForEnd();
     prnConversionResult WaitThrough(const Phase& phase);
-    bool HasHostEnded() const;
+    void FollowHost(DWORD pid);
 
     LRESULT OnInit(HWND window, DWORD jobId);
-    LRESULT OnUpdate(DWORD jobId);
+    LRESULT OnUpdate(HWND window, DWORD jobId);
     LRESULT OnEnd(DWORD jobId, LPARAM endCode);
-    std::unique_ptr<_t_BCastOption> ReadOwnRecord(DWORD jobId) const;
+    std::unique_ptr<_t_BCastOption> ReadOwnRecord(DWORD jobId, HWND window) const;
     bool FillFromRequest(_t_BCastOption& record) const;
     void FollowOutputName(const _t_BCastOption& record);
 
@@ -121,6 +128,7 @@ private:
     CConversionInfo* m_request = nullptr;
     ZAVPRODUCTINFO m_productInfo{};
     HostProgram m_host;
+    FollowedHost m_followedHost;  // The process of m_processId.
     std::wstring m_windowTitle;
     UniqueHandle m_process;
     Stopwatch m_sinceStart;

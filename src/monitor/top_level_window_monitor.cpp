@@ -21,7 +21,7 @@ void CTopLevelWindowMonitor::Stop() {
 
 DWORD CTopLevelWindowMonitor::Run() {
     do {
-        const std::vector<HWND> windows = GetTopLevelWindows();
+        const std::vector<HWND> windows = GetProcessWindows(m_monitor.GetProcessId());
         const auto progress = std::ranges::find_if(windows, IsProgressWindow);
         // Not ShowWindow, which would wait for a host that hangs.
         if (progress != windows.end()) ShowWindowAsync(*progress, SW_HIDE);

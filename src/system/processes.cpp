@@ -68,6 +68,17 @@ const ProcessSnapshot::Entry* ProcessSnapshot::Find(DWORD pid) const {
     return pid != 0 && entry != m_entries.end() ? &*entry : nullptr;
 }
 
+std::vector<DWORD> GetProcessThreadIds(DWORD pid) {
+    std::vector<DWORD> threads;
+    const UniqueHandle snapshot{CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0)};
+    THREADENTRY32 entry{sizeof entry};
+    for (bool more = snapshot && Thread32First(snapshot.Get(), &entry); more;
+         more = Thread32Next(snapshot.Get(), &entry)) {
+        if (pid != 0 && entry.th32OwnerProcessID == pid) threads.push_back(entry.th32ThreadID);
+    }
+    return threads;
+}
+
 LONG QueryProcessInformation(HANDLE process, int informationClass, void* buffer, ULONG size, ULONG* returnedSize) {
     const auto ntdll = DynamicLibrary::FromSystemFolder(L"Ntdll.dll");
     const auto query = ntdll.Find<decltype(NtQueryInformationProcess)>("NtQueryInformationProcess");
@@ -124,21 +135,36 @@ bool QuitProcess(DWORD pid, DWORD timeoutMs) {
     return WaitForSingleObject(process.Get(), timeoutMs) == WAIT_OBJECT_0;
 }
 
-std::wstring GetProcessUserName(HANDLE process) {
-    UniqueHandle token;
-    if (!OpenProcessToken(process, TOKEN_QUERY, token.Put())) return {};
+namespace {
 
-    struct {
-        TOKEN_USER user;
-        BYTE sid[SECURITY_MAX_SID_SIZE];
-    } owner;
+struct TokenOwner {
+    TOKEN_USER user;
+    BYTE sid[SECURITY_MAX_SID_SIZE];
+};
+
+bool ReadTokenOwner(HANDLE process, TokenOwner& owner) {
+    UniqueHandle token;
     DWORD size = 0;
-    if (!GetTokenInformation(token.Get(), TokenUser, &owner, sizeof owner, &size)) return {};
+    return OpenProcessToken(process, TOKEN_QUERY, token.Put()) &&
+           GetTokenInformation(token.Get(), TokenUser, &owner, sizeof owner, &size);
+}
+
+}  // namespace
+
+std::wstring GetProcessUserName(HANDLE process) {
+    TokenOwner owner;
+    if (!ReadTokenOwner(process, owner)) return {};
 
     wchar_t name[MAX_PATH], domain[MAX_PATH];
     DWORD nameSize = MAX_PATH, domainSize = MAX_PATH;
     SID_NAME_USE use;
     return LookupAccountSidW(nullptr, owner.user.User.Sid, name, &nameSize, domain, &domainSize, &use) ? name : L"";
+}
+
+bool RunsAsCurrentUser(HANDLE process) {
+    TokenOwner owner, own;
+    return process && ReadTokenOwner(process, owner) && ReadTokenOwner(GetCurrentProcess(), own) &&
+           EqualSid(owner.user.User.Sid, own.user.User.Sid);
 }
 
 }  // namespace zav::ornivex::printer

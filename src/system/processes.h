@@ -38,6 +38,9 @@ private:
     std::vector<Entry> m_entries;
 };
 
+/// The threads of a process at this moment; none for an unknown process.
+std::vector<DWORD> GetProcessThreadIds(DWORD pid);
+
 /// NtQueryInformationProcess, or -1 when the system lacks it.
 LONG QueryProcessInformation(HANDLE process, int informationClass, void* buffer, ULONG size, ULONG* returnedSize);
 /// 0 for a null handle or a failed query.
@@ -59,5 +62,7 @@ bool QuitProcess(DWORD pid, DWORD timeoutMs);
 
 /// The account, without its domain, under which a process runs; empty when that cannot be read.
 std::wstring GetProcessUserName(HANDLE process);
+/// Whether the process runs under this process's account; false when that cannot be read.
+bool RunsAsCurrentUser(HANDLE process);
 
 }  // namespace zav::ornivex::printer

@@ -16,6 +16,11 @@ DWORD GetCurrentSessionId() {
     return session;
 }
 
+bool RunsInCurrentSession(DWORD pid) {
+    DWORD session = 0, own = 0;
+    return SessionIdFunction()(pid, &session) && SessionIdFunction()(GetCurrentProcessId(), &own) && session == own;
+}
+
 decltype(&ProcessIdToSessionId)& SessionIdFunction() {
     static decltype(&ProcessIdToSessionId) function = &ProcessIdToSessionId;
     return function;

@@ -12,7 +12,11 @@ bool IsWindowsVistaOrLater();
 /// Throws std::runtime_error when the system does not tell.
 DWORD GetCurrentSessionId();
 
-/// The call behind GetCurrentSessionId. Wine has no session 0, so a test can put its own in its place.
+/// Whether the process runs in this process's session; false when that cannot be read.
+bool RunsInCurrentSession(DWORD pid);
+
+/// The call behind GetCurrentSessionId and RunsInCurrentSession. Wine has one session, so a test can put its own in its
+/// place.
 decltype(&ProcessIdToSessionId)& SessionIdFunction();
 
 }  // namespace zav::ornivex::printer

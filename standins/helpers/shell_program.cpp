@@ -22,8 +22,11 @@ int PrintInSecondProcess(const Script& script) {
     script.Reach("handed-off");
 
     DWORD exitCode = 0;
-    WaitForSingleObject(second.hProcess, INFINITE);
-    GetExitCodeProcess(second.hProcess, &exitCode);
+    // A launcher leaves the printing to the other and goes.
+    if (!script.Has("hand-off", "exit")) {
+        WaitForSingleObject(second.hProcess, INFINITE);
+        GetExitCodeProcess(second.hProcess, &exitCode);
+    }
     CloseHandle(second.hThread);
     CloseHandle(second.hProcess);
     return static_cast<int>(exitCode);

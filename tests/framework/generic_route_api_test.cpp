@@ -1,5 +1,8 @@
+#include <future>
+
 #include "support/jobs.h"
 #include "support/pdf.h"
+#include "support/role_process.h"
 
 namespace zav::ornivex::printer::test {
 namespace {
@@ -52,6 +55,55 @@ TEST_F(GenericRoute, AJobFromASecondProcessIsFoundWithAndWithoutACopy) {
         EXPECT_EQ(Convert(job, input), kConverted);
     }
     EXPECT_TRUE(Exists(input));
+}
+
+TEST_F(GenericRoute, AProgramThatHandsThePrintOnAndExitsLeavesTheJobWaitingForIt) {
+    EXPECT_EQ(Convert(job, WriteDocument(L"a.prnto", "hand-off exit\ntext Handed")), kConverted);
+    EXPECT_THAT(PdfPageTexts(OutputPath()), ElementsAre("Handed page 1"));
+
+    // Its print job does not come; the job ends with the initialization time-out, not as soon as the launcher exits.
+    const HANDLE go = CreateEventW(nullptr, TRUE, FALSE, L"go");
+    job.SetInitializationTimeout(10'000);
+    EXPECT_EQ(Convert(job, WriteDocument(L"a.prnto", "hand-off exit\nawait open go")), FailedWith(-17));
+    SetEvent(go);
+}
+
+TEST_F(GenericRoute, WithoutACopyTakesNoOtherConversionsJob) {
+    const HANDLE go = CreateEventW(nullptr, TRUE, FALSE, L"go");
+    job.SetMakeTempCopyOfInput(0);
+    auto generic = std::async(std::launch::async,
+                              [&] { return Convert(job, WriteDocument(L"a.prnto", "text Generic\nawait open go")); });
+    ASSERT_TRUE(WaitForJournal(Utf8(kProgram), "process"));
+
+    CPrintJob image{Product()};
+    const std::wstring imageOutput = TestPath(L"image.pdf");
+    EXPECT_EQ(Convert(image, WriteDocument(L"b.png", "text Image"), imageOutput), kConverted);
+    EXPECT_THAT(PdfPageTexts(imageOutput), ElementsAre("Image page 1"));
+    SetEvent(go);
+    EXPECT_EQ(generic.get(), kConverted);
+    EXPECT_THAT(PdfPageTexts(OutputPath()), ElementsAre("Generic page 1"));
+}
+
+TEST_ROLE(GenericClient) {
+    CGenericPrintJob job{Product()};
+    return Convert(job, arguments[0], arguments[0] + L".pdf").conversion;
+}
+
+TEST_F(GenericRoute, AJobThatFailsBeforeItsProgramStartsEndsNoOtherJobsProgram) {
+    const HANDLE go = CreateEventW(nullptr, TRUE, FALSE, L"go");
+    const std::wstring other = WriteDocument(L"other.prnto", "text Other\nawait open go");
+    const RoleProcess client{L"GenericClient", {other}};
+    ASSERT_TRUE(WaitForJournal(Utf8(kProgram), "process"));
+
+    const std::wstring input = WriteDocument(L"a.prnto");
+    const HANDLE exclusive = CreateFileW(input.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    EXPECT_EQ(Convert(job, input), FailedWith(-49));
+    CloseHandle(exclusive);
+    EXPECT_EQ(CountProcesses(kProgram), 1);
+
+    SetEvent(go);
+    EXPECT_EQ(client.Wait(), 0);
+    EXPECT_THAT(PdfPageTexts(other + L".pdf"), ElementsAre("Other page 1"));
 }
 
 TEST_F(GenericRoute, AProgramThatStaysIsEndedOnlyWhenAsked) {

@@ -1,10 +1,12 @@
 #include "monitor/print_monitor.h"
 
+#include "core/scope_exit.h"
 #include "monitor/exchange_file.h"
 #include "monitor/print_events.h"
 #include "monitor/top_level_window_monitor.h"
 #include "support/jobs.h"
 #include "support/role_process.h"
+#include "system/session.h"
 #include "system/top_level_windows.h"
 
 namespace zav::ornivex::printer::test {
@@ -17,10 +19,12 @@ class PrintMonitor : public testing::Test {
 protected:
     PrintMonitor() { monitor.SetListener(&log); }
 
-    static DWORD NewJob(DWORD processId, const std::wstring& documentName = L"", const wchar_t* output = L"x.pdf") {
+    static DWORD NewJob(DWORD processId, const std::wstring& documentName = L"", const wchar_t* output = L"x.pdf",
+                        HWND owner = nullptr) {
         const auto record = std::make_unique<_t_BCastOption>();
         record->size = sizeof *record;
         record->processId = processId;
+        record->ownerWindow = owner;
         lstrcpyW(record->documentName, documentName.c_str());
         lstrcpyW(record->outputFileName, output);
         std::wstring path;
@@ -40,6 +44,10 @@ protected:
 
 TEST_F(PrintMonitor, TakesOnlyItsOwnJob) {
     const std::wstring marked = std::wstring{L"Word - "} + monitor.GetJobUID().GetText() + L".doc";
+    const std::wstring othersCopy = L"@ZAV@0000000000000000.doc";
+    const auto othersWindow = reinterpret_cast<HWND>(0x1234);
+    CPrintMonitor other;
+    other.SetProcessId(2);
     const struct {
         DWORD job;
         bool acceptAny, taken;
@@ -47,10 +55,16 @@ TEST_F(PrintMonitor, TakesOnlyItsOwnJob) {
         {NewJob(kHostId), false, true},
         {NewJob(1, marked), false, true},
         {NewJob(1), true, true},
+        {NewJob(1, L"", L"x.pdf", GetDesktopWindow()), true, true},
         {NewJob(0), true, false},
-        {NewJob(1, L"@ZAV@0000000000000000"), false, false},
+        {NewJob(1, othersCopy), false, false},
         {NewJob(kHostId, marked, L""), true, false},
         {0xABCD, true, false},
+        // Another conversion's job: its receiver took it, it prints that one's copy, or that one follows its printer.
+        {NewJob(kHostId, marked, L"x.pdf", othersWindow), true, false},
+        {NewJob(1, othersCopy), true, false},
+        {NewJob(2), true, false},
+        {NewJob(GetCurrentProcessId()), true, false},
     };
     for (const auto& [job, acceptAny, taken] : cases) {
         ASSERT_TRUE(monitor.Start(kHostId, &request));
@@ -93,6 +107,14 @@ TEST_ROLE(HostWithWindow) {
     return 0;
 }
 
+TEST_ROLE(HostWithWindows) {
+    for (const std::wstring& title : arguments)
+        CreateWindowW(L"STATIC", title.c_str(), WS_VISIBLE, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    standin::Record("host", "ready");
+    for (MSG message; GetMessageW(&message, nullptr, 0, 0) > 0;) DispatchMessageW(&message);
+    return 0;
+}
+
 void AwaitHosts(std::size_t count) {
     ASSERT_TRUE(WaitUntil([count] { return ReadJournal("host").size() == count; }));
 }
@@ -113,33 +135,52 @@ TEST_F(PrintMonitor, AHostThatExitsWhileTheListenerHearsTheEndHasNotFailed) {
     EXPECT_EQ(monitor.GetResult(), prnConversionSuccess);
 }
 
-TEST_F(PrintMonitor, AFailedWatchThatKnowsNoProcessEndsTheHungThenTheTitledThenTheSoleHost) {
+DWORD otherSessionsHost = 0;
+
+BOOL WINAPI SessionOfOtherHost(DWORD pid, DWORD* session) {
+    *session = pid == otherSessionsHost ? 2 : 1;
+    return TRUE;
+}
+
+TEST_F(PrintMonitor, AFailedWatchThatKnowsNoProcessEndsOnlyItsOwnHungThenTitledHosts) {
     const std::wstring image = L"HOST.EXE";
     const RoleProcess hung{L"HostWithWindow", {L"a.doc - Host", L"hang"}, image};
     const RoleProcess titled{L"HostWithWindow", {L"Host"}, image};
     const RoleProcess working{L"HostWithWindow", {L"b.doc - Host"}, image};
-    AwaitHosts(3);
+    const RoleProcess otherSession{L"HostWithWindow", {L"Host", L"hang"}, image};
+    const RoleProcess followed{L"HostWithWindow", {L"Host", L"hang"}, image};
+    AwaitHosts(5);
+    otherSessionsHost = otherSession.Id();
+    SessionIdFunction() = SessionOfOtherHost;
+    const ScopeExit restore{[] { SessionIdFunction() = ProcessIdToSessionId; }};
+    CPrintMonitor concurrent;
+    concurrent.SetProcessId(followed.Id());
 
-    for (const auto running : {std::array{false, true, true}, {false, false, true}, {false, false, false}}) {
+    for (const auto running : {std::array{false, true, true}, {false, false, true}, {false, false, true}}) {
         monitor.Watch({image, L""}, L"Host", request);
         monitor.Stop();
         EXPECT_EQ((std::array{hung.IsRunning(), titled.IsRunning(), working.IsRunning()}), running);
     }
+    EXPECT_TRUE(otherSession.IsRunning());
+    EXPECT_TRUE(followed.IsRunning());
 }
 
-TEST(TopLevelWindowMonitor, HidesEveryProgressWindowAndNoOther) {
-    const RoleProcess first{L"HostWithWindow", {L"Printing"}}, second{L"HostWithWindow", {L"Now Printing"}},
-        other{L"HostWithWindow", {L"printing"}};
-    AwaitHosts(3);
-    const auto isShown = [](const RoleProcess& host) {
-        return IsWindowVisible(FindProcessWindow(host.Id(), L"rinting", true));
+TEST(TopLevelWindowMonitor, HidesTheHostsProgressWindowsAndNoOther) {
+    const RoleProcess host{L"HostWithWindows", {L"Printing", L"Now Printing", L"printing"}},
+        otherProgram{L"HostWithWindow", {L"Printing"}};
+    AwaitHosts(2);
+    const auto isShown = [](const RoleProcess& process, const wchar_t* title) {
+        return IsWindowVisible(FindProcessWindow(process.Id(), title, false));
     };
 
-    CTopLevelWindowMonitor monitor;
+    CPrintMonitor printMonitor;
+    printMonitor.SetProcessId(host.Id());
+    CTopLevelWindowMonitor monitor{printMonitor};
     monitor.Start();
-    EXPECT_TRUE(WaitUntil([&] { return !isShown(first) && !isShown(second); }));
+    EXPECT_TRUE(WaitUntil([&] { return !isShown(host, L"Printing") && !isShown(host, L"Now Printing"); }));
     monitor.Stop();
-    EXPECT_TRUE(isShown(other));
+    EXPECT_TRUE(isShown(host, L"printing"));
+    EXPECT_TRUE(isShown(otherProgram, L"Printing"));
 }
 
 }  // namespace

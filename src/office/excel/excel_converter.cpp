@@ -67,7 +67,7 @@ prnConversionResult CExcelConverter::Convert(CConversionInfo* request) {
         if (!PrepareWorkbook(excel, m_monitor, flow.Input().Path(), options, result)) return;
 
         result = prnConversionError;
-        CTopLevelWindowMonitor progressWindows;
+        CTopLevelWindowMonitor progressWindows{m_monitor};
         progressWindows.Start();
         const OfficePageRange range = flow.TakePageRange();
         const wchar_t* printer = PrinterNameOf(*request);

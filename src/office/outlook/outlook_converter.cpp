@@ -44,7 +44,7 @@ prnConversionResult COutlookConverter::Convert(CConversionInfo* request) {
         CPrinterUtil::SetMyDefaultPrinter(PrinterNameOf(*request));
 
         result = prnConversionError;
-        CTopLevelWindowMonitor progressWindows;
+        CTopLevelWindowMonitor progressWindows{m_monitor};
         progressWindows.Start();
         item.Do(L"PrintOut");
         progressWindows.Stop();
