@@ -1,10 +1,11 @@
-// The hook procedure runs inside every process of the desktop, so it uses nothing but constants and its stack.
+// The hook procedure runs inside Word, so it uses nothing but constants and its stack.
 #include "office/word/margin_warning_hook.h"
 
 #include <algorithm>
 #include <string_view>
 
 #include "core/module.h"
+#include "system/processes.h"
 
 namespace zav::ornivex::printer {
 namespace {
@@ -48,7 +49,13 @@ LRESULT CALLBACK MarginWarningCBTProc(int code, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
-MarginWarningHook::MarginWarningHook()
-    : m_hook{SetWindowsHookExW(WH_CBT, MarginWarningCBTProc, GetLibraryModule(), 0)} {}
+// A hook on each of Word's threads: Word shows its questions on the thread that serves the call, which exists by now.
+MarginWarningHook::MarginWarningHook(DWORD wordPid) {
+    if (wordPid == 0) return;
+    for (const DWORD thread : GetProcessThreadIds(wordPid)) {
+        m_hooks.emplace_back(SetWindowsHookExW(WH_CBT, MarginWarningCBTProc, GetLibraryModule(), thread));
+        if (!m_hooks.back()) m_hooks.pop_back();
+    }
+}
 
 }  // namespace zav::ornivex::printer

@@ -1,6 +1,7 @@
 #include "office/word/word_auto.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "core/errors.h"
 #include "core/scope_exit.h"
@@ -26,6 +27,18 @@ constexpr int wdExportFormatPDF = 17, wdExportFormatXPS = 18;
 constexpr int wdExportOptimizeForPrint = 0, wdExportOptimizeForOnScreen = 1;
 constexpr int wdExportAllDocument = 0, wdExportFromTo = 3;
 constexpr int wdExportDocumentContent = 0, wdExportDocumentWithMarkup = 7;
+
+// Word names its printer with the port after a word of its language, as in "PDF on Ne00:". A printer whose name merely
+// begins with the same text is another: "PDF Pro on Ne01:".
+bool NamesPrinter(std::wstring_view active, std::wstring_view printer) {
+    if (!active.starts_with(printer)) return false;
+    const std::wstring_view rest = active.substr(printer.size());
+    if (rest.empty()) return true;
+    const std::size_t portStart = rest.rfind(L' ');
+    if (!rest.starts_with(L' ') || portStart < 2) return false;
+    const std::wstring_view word = rest.substr(1, portStart - 1), port = rest.substr(portStart + 1);
+    return word.find(L' ') == word.npos && port.size() > 1 && port.ends_with(L':');
+}
 
 }  // namespace
 
@@ -58,8 +71,7 @@ bool WordAuto::WordDisableAutoMacros(bool disable) const {
 }
 
 bool WordAuto::WordSelectPrinter(const std::wstring& printerName) const {
-    // Word follows the name with the printer's port.
-    const auto isSelected = [&] { return m_application.Get(L"ActivePrinter").AsText().starts_with(printerName); };
+    const auto isSelected = [&] { return NamesPrinter(m_application.Get(L"ActivePrinter").AsText(), printerName); };
     return ValueOr(false, [&] {
         if (isSelected()) return true;
         m_application.Get(L"WordBasic")

@@ -110,7 +110,7 @@ private:
         const OfficePageRange pages = m_flow.TakePageRange();
         const std::optional<PaperSides> scaleTo = PaperToScaleTo();
 
-        const MarginWarningHook hook;
+        const MarginWarningHook hook{m_monitor.GetProcessId()};
         m_word.PrintOut(pages, m_option.PrintInBackground != 0, scaleTo);
         return AwaitPrintJob(m_monitor);
     }

@@ -23,7 +23,7 @@ void WordExportDocument(CConversionInfo* request, const std::wstring& input, con
         if (!word.WordApplyPageSetup()) return;
 
         step = prnConversionError;
-        const MarginWarningHook hook;
+        const MarginWarningHook hook{monitor.GetProcessId()};
         word.Export(output, flow.PageRange(), option);
         step = prnConversionSuccess;
     });

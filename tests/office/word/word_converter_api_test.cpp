@@ -1,3 +1,4 @@
+#include <future>
 #include <thread>
 
 #include "office/word/word_testing.h"
@@ -147,6 +148,49 @@ TEST_F(WordConverter, AnswersMarginWarningsAndClosesRepairDialogs) {
               kConverted);
     EXPECT_THAT(WordCalls("dialog-closed "), ElementsAre("Show Repairs"));
     EXPECT_THAT(WordCalls("dialog-answered "), ElementsAre("yes", "yes"));
+}
+
+TEST_F(WordConverter, AnswersNoMarginWarningOfAnotherProgram) {
+    const HANDLE go = CreateEventW(nullptr, TRUE, FALSE, L"go");
+    auto outcome = std::async(std::launch::async, [&] { return Print("await after-init go"); });
+    ASSERT_TRUE(WaitForJournal("printer", "event PrintInit"));
+
+    auto answer = std::async(std::launch::async, [] {
+        return MessageBoxW(nullptr,
+                           L"The margins of section 1 are set outside the printable area of the page.  Do you "
+                           L"want to continue?",
+                           L"Microsoft Word", MB_YESNO);
+    });
+    // Once the box is active, the hook has had its say.
+    HWND box = nullptr;
+    EXPECT_TRUE(WaitUntil([&] {
+        box = FindWindowW(L"#32770", L"Microsoft Word");
+        return (box && GetForegroundWindow() == box) ||
+               answer.wait_for(std::chrono::seconds{0}) == std::future_status::ready;
+    }));
+    SetEvent(go);
+    EXPECT_EQ(outcome.get(), kConverted);
+    PostMessageW(box, WM_COMMAND, IDNO, 0);
+    EXPECT_EQ(answer.get(), IDNO);
+}
+
+TEST_F(WordConverter, SelectsThePdfPrinterWhenTheDefaultsNameBeginsWithItsName) {
+    std::wstring name = kPdfPrinter + L" Pro";
+    wchar_t port[] = L"FILE:", driver[] = L"Ornivex PDF Driver", processor[] = L"WinPrint", dataType[] = L"RAW";
+    PRINTER_INFO_2W printer{};
+    printer.pPrinterName = name.data();
+    printer.pPortName = port;
+    printer.pDriverName = driver;
+    printer.pPrintProcessor = processor;
+    printer.pDatatype = dataType;
+    const HANDLE added = AddPrinterW(nullptr, 2, reinterpret_cast<BYTE*>(&printer));
+    ASSERT_TRUE(added && ClosePrinter(added) && SetDefaultPrinterW(name.c_str()));
+
+    job.SetInitializationTimeout(kShortTimeoutMs);
+    ASSERT_EQ(Print(), kConverted);
+    EXPECT_THAT(WordCalls("WordBasic.FilePrintSetup "),
+                ElementsAre("Printer=\"Ornivex SDK 7\" DoNotSetAsSysDefault=1"));
+    EXPECT_EQ(DefaultPrinter(), name);
 }
 
 TEST_F(WordConverter, AnswersNoOtherQuestion) {
