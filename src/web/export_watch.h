@@ -18,6 +18,13 @@ public:
         m_monitor.Stop();
     }
 
+    /// Follows the host that has been launched. No PrintInit will come to end the initialization, so from now on only
+    /// the file time-out bounds the export.
+    void FollowLaunched(DWORD hostPid) {
+        m_monitor.FollowLaunched(hostPid);
+        m_monitor.SetInitializationTimeout(0);
+    }
+
 private:
     CPrintMonitor& m_monitor;
 };

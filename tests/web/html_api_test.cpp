@@ -112,12 +112,9 @@ TEST(Html, FailsWithoutLeavingRendererOrOutputBehind) {
         EXPECT_FALSE(Exists(OutputPath()));
         ExpectNothingLeftBehind(Wide(kRenderer));
     };
-    CHTMLPrintJob job{Product()}, slowFile{Product()}, slowStart{Product()};
-    slowFile.SetFileConversionTimeout(1000);
-    expectFailure(slowFile, "hang written", -19);
-    slowStart.SetFileConversionTimeout(0);
-    slowStart.SetInitializationTimeout(1000);
-    expectFailure(slowStart, "hang open", -19);
+    CHTMLPrintJob job{Product()}, slow{Product()};
+    slow.SetFileConversionTimeout(1000);
+    expectFailure(slow, "hang written", -19);
 
     ScriptHost(kFinisher, "fail OOo");
     expectFailure(job, "", -4);

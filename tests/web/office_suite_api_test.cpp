@@ -136,7 +136,9 @@ TEST(OfficeSuite, ThatHangsIsStoppedAndNotReturnedToThePool) {
     EXPECT_EQ(Convert(job, WriteDocument(L"stuck.odt", "hang open")), FailedWith(-19));
     ExpectSuiteGone();
 
+    // With `soffice` gone, the helper has no more than the initialization time-out to find another.
     ScriptHost(kHelper, "hang start");
+    ScriptHost(kSoffice, "crash start");
     job.SetFileConversionTimeout(0);
     job.SetInitializationTimeout(1000);
     EXPECT_EQ(Convert(job, WriteDocument(L"sound.odt")), FailedWith(-4));

@@ -69,13 +69,13 @@ prnConversionResult CHTMLConverter::Convert(CConversionInfo* request) {
 
 bool CHTMLConverter::RunRenderer(CConversionInfo& request, const DEVMODEW& devMode, HelperProcess& renderer,
                                  prnConversionResult& result) {
-    const ExportWatch watch{*this, request};
+    ExportWatch watch{*this, request};
     result = prnConversionCannotOpenHost;
     DeleteFileW(request.GetOutputFile());
     RendererOutput output;
     const CommandLine commandLine = RendererCommandLine(m_host.path, request, devMode, m_setting);
     if (!output.WriteEnd() || !renderer.Launch(commandLine, {.output = output.WriteEnd()})) return false;
-    m_monitor.FollowLaunched(renderer.Id());
+    watch.FollowLaunched(renderer.Id());
 
     result = prnConversionError;
     renderer.Resume();

@@ -31,10 +31,10 @@ prnConversionResult COpenOfficeConverter::Convert(CConversionInfo* request) {
 prnConversionResult COpenOfficeConverter::Export(CConversionInfo& request, const std::wstring& input,
                                                  SofficeLease& soffice) {
     if (!m_setting) return prnConversionError;
-    const ExportWatch watch{*this, request};
+    ExportWatch watch{*this, request};
     const auto* given = OptionsOf<_t_OpenOfficeOption>(request);
     if (!soffice.Acquire(given && given->ProcessPooling)) return prnConversionCannotOpenHost;
-    m_monitor.FollowLaunched(soffice.Process().id);
+    watch.FollowLaunched(soffice.Process().id);
 
     const SuiteExport suiteExport{
         .input = input,
@@ -44,7 +44,7 @@ prnConversionResult COpenOfficeConverter::Export(CConversionInfo& request, const
         .setting = *m_setting,
         .options = OptionsOrDefaults<_t_OpenOfficeOption>(request),
         .digitalIdPassword = m_digitalIdPassword,
-        .check = [this] { return CheckWatch(); },
+        .check = [this, &request] { return CheckWatch(request); },
     };
     const prnConversionResult result = suiteExport.Run();
     if (result == prnConversionSuccess) return result;
@@ -56,11 +56,11 @@ prnConversionResult COpenOfficeConverter::Export(CConversionInfo& request, const
 }
 
 // Whether the export is still worth waiting for.
-prnConversionResult COpenOfficeConverter::CheckWatch() const {
+prnConversionResult COpenOfficeConverter::CheckWatch(const CConversionInfo& request) const {
     if (m_monitor.IsWatching()) return prnConversionSuccess;
     if (m_monitor.GetResult() == prnConversionFileTimeout) return prnConversionFileTimeout;
     // A `soffice` may exit after handing its pipe to one that was running, so the helper keeps its time to connect.
-    const bool mayStillConnect = m_monitor.GetElapsedTime() < WaitLimit(m_monitor.GetInitializationTimeout());
+    const bool mayStillConnect = m_monitor.GetElapsedTime() < WaitLimit(request.GetInitializationTimeout());
     return mayStillConnect ? prnConversionSuccess : prnConversionError;
 }
 

@@ -17,7 +17,7 @@ public:
 
 private:
     prnConversionResult Export(CConversionInfo& request, const std::wstring& input, SofficeLease& soffice);
-    prnConversionResult CheckWatch() const;
+    prnConversionResult CheckWatch(const CConversionInfo& request) const;
 
     const CPDFSetting* m_setting;
     std::wstring m_digitalIdPassword;
