@@ -2,7 +2,7 @@
 
 #include <shellapi.h>
 
-#include <cwchar>
+#include <algorithm>
 #include <vector>
 
 #include "core/errors.h"
@@ -35,6 +35,36 @@ bool DeleteTree(const std::wstring& folder) {
         }
     });
     return RemoveStubbornly(RemoveDirectoryW, folder);
+}
+
+std::wstring WithoutTrailingSeparators(const std::wstring& path) {
+    return path.substr(0, path.find_last_not_of(L"\\/") + 1);
+}
+
+// A resolved path still holds "." or ".." only after a prefix that turns resolving off, as "\\?\" does.
+bool IsRootOrUnresolved(const std::wstring& folder) {
+    std::wstring_view rest = folder;
+    bool share = rest.starts_with(L"\\\\");
+    for (const std::wstring_view prefix : {L"\\\\?\\UNC\\", L"\\\\?\\", L"\\\\.\\"}) {
+        if (!rest.starts_with(prefix)) continue;
+        rest.remove_prefix(prefix.size());
+        share = prefix.ends_with(L"UNC\\");
+        break;
+    }
+    std::vector<std::wstring_view> elements;
+    for (std::size_t start = 0; start < rest.size();) {
+        const std::size_t end = std::min(rest.find_first_of(L"\\/", start), rest.size());
+        if (end > start) elements.push_back(rest.substr(start, end - start));
+        start = end + 1;
+    }
+    const auto unresolved = [](std::wstring_view element) { return element == L"." || element == L".."; };
+    // A drive or a volume is one element, a server's share two.
+    if (elements.size() <= (share ? 2u : 1u) || std::ranges::any_of(elements, unresolved)) return true;
+
+    // Or a volume mounted on a folder.
+    wchar_t volume[MAX_PATH];
+    return GetVolumePathNameW(folder.c_str(), volume, MAX_PATH) &&
+           lstrcmpiW(WithoutTrailingSeparators(volume).c_str(), folder.c_str()) == 0;
 }
 
 }  // namespace
@@ -82,8 +112,9 @@ std::uint64_t FileSize(const std::wstring& path) {
 bool DeleteFolder(const std::wstring& path, bool recursive) noexcept {
     if (!recursive) return RemoveDirectoryW(path.c_str());
     return ValueOr(false, [&] {
-        const std::wstring folder = path.substr(0, path.find_last_not_of(L"\\/") + 1);
-        return folder.size() > std::wcslen(L"C:") && DeleteTree(folder);
+        // Resolved first: "Q:\sub\.." lists what "Q:\" holds.
+        const std::wstring folder = WithoutTrailingSeparators(AbsolutePath(path));
+        return !IsRootOrUnresolved(folder) && DeleteTree(folder);
     });
 }
 

@@ -44,10 +44,34 @@ TEST(DeleteFolder, RefusesTheRootOfADrive) {
     MakeLink(standin::LinuxPath(L"C:\\") + "/../dosdevices/q:", TestPath(L"drive"));
     ASSERT_TRUE(SetCurrentDirectoryW(L"Q:\\"));
 
-    for (const wchar_t* path : {L"", L"\\", L".", L"Q:", L"Q:\\", L"Q:/", L"Q:\\\\"}) {
+    ASSERT_TRUE(CreateDirectoryW(L"Q:\\sub", nullptr));
+    const wchar_t* const roots[] = {L"",
+                                    L"\\",
+                                    L".",
+                                    L"..",
+                                    L"Q:",
+                                    L"Q:.",
+                                    L"Q:\\",
+                                    L"Q:/",
+                                    L"Q:\\\\",
+                                    L"Q:\\.",
+                                    L"Q:\\.\\",
+                                    L"Q:\\..",
+                                    L"Q:\\sub\\..",
+                                    L"Q:/sub/../.",
+                                    L"\\\\?\\Q:\\",
+                                    L"\\\\?\\Q:\\.",
+                                    L"\\\\?\\Q:\\sub\\..",
+                                    L"\\\\.\\Q:\\",
+                                    L"\\\\?\\UNC\\server\\share\\",
+                                    L"\\\\server\\share"};
+    for (const wchar_t* path : roots) {
         EXPECT_FALSE(DeleteFolder(path, true)) << Utf8(path);
         ASSERT_TRUE(Exists(kept)) << Utf8(path);
     }
+    EXPECT_TRUE(DeleteFolder(L"Q:\\sub\\.\\", true));
+    EXPECT_FALSE(Exists(L"Q:\\sub"));
+    EXPECT_TRUE(Exists(kept));
 }
 
 TEST(Folders, ProgramFolderFallsBackToTheCommonPath) {
