@@ -32,9 +32,9 @@ void OfficeFlow::ExtendInitializationTimeout(long ms) {
 
 bool OfficeFlow::Begin(OfficeAuto::Purpose purpose) {
     m_process.program.ClearDialogs();
-    if (m_queueName && !m_queue.WaitForMutex(m_queueName, m_queueTimeout)) {
-        m_result = prnConversionQueueTimeout;
-        return false;
+    if (m_queueName) {
+        m_result = m_queue.WaitForMutex(m_queueName, m_queueTimeout);
+        if (m_result != prnConversionSuccess) return false;
     }
     m_monitor.Watch(m_process.program, m_application.Product().windowTitle, m_request);
 

@@ -1,5 +1,7 @@
 #include "system/named_objects.h"
 
+#include <utility>
+
 namespace zav::ornivex::printer {
 namespace {
 
@@ -8,8 +10,15 @@ constexpr DWORD kReadWrite = FILE_MAP_READ | FILE_MAP_WRITE;
 }  // namespace
 
 CNamedMutex::CNamedMutex(const wchar_t* name, bool create, bool inheritable) {
-    SECURITY_ATTRIBUTES attributes{sizeof attributes, nullptr, inheritable};
-    Adopt(create ? CreateMutexW(&attributes, FALSE, name) : OpenMutexW(SYNCHRONIZE, inheritable, name));
+    auto [mutex, owner] = CreateUserOnlyObject(inheritable, [&](SECURITY_ATTRIBUTES* security) {
+        if (create) return CreateMutexW(security, FALSE, name);
+        const HANDLE opened = OpenMutexW(SYNCHRONIZE | MUTEX_MODIFY_STATE | READ_CONTROL, inheritable, name);
+        // Tells an opened object from a made one, as Create does.
+        if (opened) SetLastError(ERROR_ALREADY_EXISTS);
+        return opened;
+    });
+    m_owner = owner;
+    Adopt(std::move(mutex));
 }
 
 CMutexLock::CMutexLock(const CNamedMutex& mutex, DWORD ms) {

@@ -4,8 +4,10 @@
 
 #include <cstddef>
 #include <memory>
+#include <utility>
 
 #include "core/unique_handle.h"
+#include "system/user_only_objects.h"
 
 namespace zav::ornivex::printer {
 
@@ -17,17 +19,25 @@ public:
     void Release() { m_handle.reset(); }
 
 protected:
-    void Adopt(HANDLE handle) { m_handle = std::make_shared<UniqueHandle>(UniqueHandle{handle}); }
+    void Adopt(HANDLE handle) { Adopt(UniqueHandle{handle}); }
+    void Adopt(UniqueHandle handle) { m_handle = std::make_shared<UniqueHandle>(std::move(handle)); }
 
 private:
     std::shared_ptr<UniqueHandle> m_handle;
 };
 
+/// A mutex of the current user's. One that another account has made under the name is never used: the holder is then
+/// null, and Owner says why.
 class CNamedMutex : public SharedHandle {
 public:
     CNamedMutex() = default;
-    /// Opens the mutex; with `create` it is made when missing.
+    /// Opens the mutex; with `create` it is made when missing, for the current user alone.
     CNamedMutex(const wchar_t* name, bool create, bool inheritable);
+
+    NamedObjectOwner Owner() const { return m_owner; }
+
+private:
+    NamedObjectOwner m_owner = NamedObjectOwner::kNone;
 };
 
 /// Holds a named mutex. A mutex whose holder died counts as acquired; a null mutex is not waited for.

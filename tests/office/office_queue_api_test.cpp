@@ -1,5 +1,7 @@
+#include <functional>
 #include <thread>
 
+#include "support/handles.h"
 #include "support/office.h"
 #include "support/pdf.h"
 #include "support/role_process.h"
@@ -65,15 +67,36 @@ TEST_P(OfficeQueue, LetsOneProcessInAtATime) {
 
 TEST_P(OfficeQueue, PassesOnWhenItsHolderIsKilled) {
     // Held, so that the mutex is abandoned rather than destroyed.
-    ASSERT_TRUE(OpenMutexW(SYNCHRONIZE, FALSE, GetParam().mutexName));
+    const HANDLE mutex = OpenMutexW(SYNCHRONIZE | READ_CONTROL, FALSE, GetParam().mutexName);
+    ASSERT_TRUE(mutex);
+    EXPECT_EQ(DescribeSecurity(mutex), UserOnlySecurityText());
     m_holder.Kill();
     LetHostGoOn();
     EXPECT_EQ(Convert(*GetParam().newJob(30'000), m_host.Document()), kConverted);
     EXPECT_THAT(PdfPageTexts(OutputPath()), ElementsAre("Test page 1"));
 }
 
+TEST(OfficeQueues, ThatAnotherAccountMadeAreRefused) {
+    // Made by the system account: open to everyone, or to itself alone; or the name of an object of another kind.
+    const std::function<HANDLE(const wchar_t*)> squatters[] = {
+        [](const wchar_t* name) { return CreateHeldMutex(name, L"O:SYD:P(A;;GA;;;SY)(A;;GA;;;WD)"); },
+        [](const wchar_t* name) { return CreateHeldMutex(name, L"O:SYD:P(A;;GA;;;SY)"); },
+        [](const wchar_t* name) { return CreateEventW(nullptr, TRUE, TRUE, name); },
+    };
+    for (const Queue& queue : kQueues) {
+        for (const auto& squat : squatters) {
+            const HANDLE squatter = squat(queue.mutexName);
+            ASSERT_TRUE(squatter);
+            ClearJournal(queue.host.image);
+            EXPECT_EQ(Convert(*queue.newJob(0), queue.host.Document()), FailedWith(-82)) << queue.host.name;
+            EXPECT_THAT(queue.host.Calls(queue.openCall), IsEmpty());
+            CloseHandle(squatter);
+        }
+    }
+}
+
 TEST(PowerPointQueue, AlsoHoldsExportsAndCanBeSwitchedOff) {
-    ASSERT_TRUE(CreateMutexW(nullptr, TRUE, kQueues[0].mutexName));
+    ASSERT_TRUE(CreateHeldMutex(kQueues[0].mutexName, UserOnlySecurityText()));
     CPowerPointPrintJob job{Product()};
     job.Set_QueueWaitTimeout(1);
     job.Set_EnableConversionRequestQueueing(0);

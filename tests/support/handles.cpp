@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <aclapi.h>
+#include <sddl.h>
 #include <winternl.h>
 
 #include <cstddef>
@@ -37,6 +39,43 @@ HandleCount CountOwnHandles() {
     }
     if (count.empty()) throw std::runtime_error{"cannot list the handles"};
     return count;
+}
+
+std::wstring DescribeSecurity(void* object) {
+    constexpr SECURITY_INFORMATION kParts = OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (GetSecurityInfo(object, SE_KERNEL_OBJECT, kParts, nullptr, nullptr, nullptr, nullptr, &descriptor) != 0)
+        return L"unreadable";
+    wchar_t* text = nullptr;
+    ConvertSecurityDescriptorToStringSecurityDescriptorW(descriptor, SDDL_REVISION_1, kParts, &text, nullptr);
+    const std::wstring described = text ? text : L"";
+    LocalFree(text);
+    LocalFree(descriptor);
+    return described;
+}
+
+std::wstring UserOnlySecurityText() {
+    HANDLE token = nullptr;
+    OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token);
+    std::vector<BYTE> user(256);
+    DWORD size = 0;
+    GetTokenInformation(token, TokenUser, user.data(), static_cast<DWORD>(user.size()), &size);
+    CloseHandle(token);
+    wchar_t* sid = nullptr;
+    ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(user.data())->User.Sid, &sid);
+    const std::wstring text = std::wstring{L"O:"} + sid + L"D:P(A;;GA;;;" + sid + L")";
+    LocalFree(sid);
+    return text;
+}
+
+void* CreateHeldMutex(const wchar_t* name, const std::wstring& descriptor) {
+    PSECURITY_DESCRIPTOR security = nullptr;
+    if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(descriptor.c_str(), SDDL_REVISION_1, &security, nullptr))
+        throw std::runtime_error{"bad security descriptor"};
+    SECURITY_ATTRIBUTES attributes{sizeof attributes, security, FALSE};
+    const HANDLE mutex = CreateMutexW(&attributes, TRUE, name);
+    LocalFree(security);
+    return mutex;
 }
 
 }  // namespace zav::ornivex::printer::test

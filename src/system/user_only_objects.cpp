@@ -1,0 +1,71 @@
+#include "system/user_only_objects.h"
+
+#include <aclapi.h>
+#include <sddl.h>
+
+#include <string>
+#include <vector>
+
+namespace zav::ornivex::printer {
+namespace {
+
+// The user whom the calling thread acts for, and the owner that its objects get by default, which for an
+// administrator may be the administrators' group.
+struct TokenIdentity {
+    std::vector<BYTE> user;
+    std::vector<BYTE> defaultOwner;
+};
+
+std::vector<BYTE> TokenPart(HANDLE token, TOKEN_INFORMATION_CLASS part) {
+    DWORD size = 0;
+    GetTokenInformation(token, part, nullptr, 0, &size);
+    std::vector<BYTE> bytes(size);
+    if (size == 0 || !GetTokenInformation(token, part, bytes.data(), size, &size)) return {};
+    return bytes;
+}
+
+TokenIdentity ReadTokenIdentity() {
+    UniqueHandle token;
+    if (!OpenThreadToken(GetCurrentThread(), TOKEN_QUERY, TRUE, token.Put()) &&
+        !OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, token.Put()))
+        return {};
+    return {TokenPart(token.Get(), TokenUser), TokenPart(token.Get(), TokenOwner)};
+}
+
+PSID UserOf(const TokenIdentity& identity) {
+    return identity.user.empty() ? nullptr : reinterpret_cast<const TOKEN_USER*>(identity.user.data())->User.Sid;
+}
+
+PSID DefaultOwnerOf(const TokenIdentity& identity) {
+    return identity.defaultOwner.empty() ? nullptr
+                                         : reinterpret_cast<const TOKEN_OWNER*>(identity.defaultOwner.data())->Owner;
+}
+
+}  // namespace
+
+UserOnlySecurity::UserOnlySecurity(bool inheritable) {
+    const TokenIdentity identity = ReadTokenIdentity();
+    wchar_t* sidText = nullptr;
+    if (!UserOf(identity) || !ConvertSidToStringSidW(UserOf(identity), &sidText)) return;
+    const Unique<HLOCAL, &LocalFree> ownsSidText{sidText};
+    // Owned by the user, who alone is allowed all; protected from what a parent would pass on.
+    const std::wstring text = std::wstring{L"O:"} + sidText + L"D:P(A;;GA;;;" + sidText + L")";
+    if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(text.c_str(), SDDL_REVISION_1, m_descriptor.Put(),
+                                                              nullptr))
+        return;
+    m_attributes = {sizeof m_attributes, m_descriptor.Get(), inheritable};
+}
+
+bool IsOwnedByCurrentUser(HANDLE object) {
+    PSID owner = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (GetSecurityInfo(object, SE_KERNEL_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr, nullptr, nullptr,
+                        &descriptor) != ERROR_SUCCESS)
+        return false;
+    const Unique<PSECURITY_DESCRIPTOR, &LocalFree> ownsDescriptor{descriptor};
+    const TokenIdentity identity = ReadTokenIdentity();
+    return owner && ((UserOf(identity) && EqualSid(owner, UserOf(identity))) ||
+                     (DefaultOwnerOf(identity) && EqualSid(owner, DefaultOwnerOf(identity))));
+}
+
+}  // namespace zav::ornivex::printer

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <windows.h>
+
+#include <utility>
+
+#include "core/unique_handle.h"
+
+namespace zav::ornivex::printer {
+
+/// Whose object a name led to.
+enum class NamedObjectOwner {
+    kCurrentUser,
+    /// Another account made it first, or the name belongs to an object of another kind.
+    kOther,
+    /// Nothing could be made or opened under the name, for want of resources.
+    kNone,
+};
+
+/// Security attributes that make the current user the owner and admit nobody else.
+class UserOnlySecurity {
+public:
+    explicit UserOnlySecurity(bool inheritable);
+    UserOnlySecurity(const UserOnlySecurity&) = delete;
+    UserOnlySecurity& operator=(const UserOnlySecurity&) = delete;
+
+    /// Null when the user's identity could not be read: an object would then admit everybody.
+    SECURITY_ATTRIBUTES* Get() { return m_descriptor ? &m_attributes : nullptr; }
+
+private:
+    Unique<PSECURITY_DESCRIPTOR, &LocalFree> m_descriptor;
+    SECURITY_ATTRIBUTES m_attributes{};
+};
+
+/// Whether the current user owns the kernel object. The handle needs READ_CONTROL.
+bool IsOwnedByCurrentUser(HANDLE object);
+
+/// Makes a named object that only the current user may use, or opens it when the user has made it already: `create`
+/// takes the security attributes and returns what CreateMutexW, CreateFileMappingW and the like return. An object that
+/// another account has made under the name is never handed out: its handle is closed.
+template <class Create>
+std::pair<UniqueHandle, NamedObjectOwner> CreateUserOnlyObject(bool inheritable, Create&& create) {
+    UserOnlySecurity security{inheritable};
+    if (!security.Get()) return {UniqueHandle{}, NamedObjectOwner::kNone};
+    UniqueHandle object{create(security.Get())};
+    const DWORD error = GetLastError();
+    if (!object) {
+        const bool taken = error == ERROR_ACCESS_DENIED || error == ERROR_INVALID_HANDLE;
+        return {std::move(object), taken ? NamedObjectOwner::kOther : NamedObjectOwner::kNone};
+    }
+    if (error == ERROR_ALREADY_EXISTS && !IsOwnedByCurrentUser(object.Get()))
+        return {UniqueHandle{}, NamedObjectOwner::kOther};
+    return {std::move(object), NamedObjectOwner::kCurrentUser};
+}
+
+}  // namespace zav::ornivex::printer
