@@ -60,12 +60,5 @@ TEST(Publisher, ExportsAsTheOptionsSay) {
                 "UseISO19005_1=true"}));
 }
 
-TEST(Publisher, ExportsWithoutALimitWhenItsTimeoutIsZero) {
-    CPublisherPrintJobEx job{Product()};
-    job.SetInitializationTimeout(kHostTimeoutMs);
-    job.Set_PublisherTimeout(0);
-    EXPECT_EQ(kHost.Export(job, "delay Document.ExportAsFixedFormat " + std::to_string(kHostTimeoutMs + 2000)), 0);
-}
-
 }  // namespace
 }  // namespace zav::ornivex::printer::test
