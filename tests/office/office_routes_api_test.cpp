@@ -15,11 +15,14 @@ struct Failure {
 
 struct Route {
     const OfficeApplication& host;
-    /// The call that prints or exports.
+    /// The calls that open the document, and that print or export it.
+    std::string open;
     std::string output;
     std::vector<Failure> failures;
     /// An Ex job that asks for PDF.
     std::unique_ptr<CPrintJob> (*newExportJob)() = nullptr;
+    /// Sets the limit that the application's export has of its own.
+    void (*setExportTimeout)(CPrintJob& job, long ms) = nullptr;
 };
 
 template <class Job>
@@ -29,10 +32,16 @@ std::unique_ptr<CPrintJob> NewNativeJob() {
     return job;
 }
 
+template <class Job, void (Job::*set)(long)>
+void SetExportTimeout(CPrintJob& job, long ms) {
+    (dynamic_cast<Job&>(job).*set)(ms);
+}
+
 std::string NameOf(const TestParamInfo<Route>& info) { return info.param.host.name; }
 
 const Route kPrintRoutes[] = {
     {kExcelHost,
+     "Workbooks.Open",
      "Worksheet.PrintOut",
      {{"exit start 1", -36},
       {"fail Application.EnableEvents", -36},
@@ -45,6 +54,7 @@ const Route kPrintRoutes[] = {
       {"fail Application.Ready", -37},
       {"fail Worksheet.PrintOut", -35}}},
     {kPowerPointHost,
+     "Presentations.Open",
      "Presentation.PrintOut",
      {{"exit start 1", -36},
       {"fail Application.AutomationSecurity", -36},
@@ -55,6 +65,7 @@ const Route kPrintRoutes[] = {
       {"fail PrintOptions.ActivePrinter", -38},
       {"fail Presentation.PrintOut", -35}}},
     {kPublisherHost,
+     "Application.Open",
      "Document.PrintOut",
      {{"exit start 1", -36},
       {"fail Application.AutomationSecurity", -36},
@@ -65,6 +76,7 @@ const Route kPrintRoutes[] = {
       {"fail AdvancedPrintOptions.GraphicsResolution", -51},
       {"fail Document.PrintOut", -35}}},
     {kVisioHost,
+     "Documents.OpenEx",
      "Document.Print",
      {{"exit start 1", -36},
       {"no-window", -82},
@@ -73,6 +85,7 @@ const Route kPrintRoutes[] = {
       {"fail Application.ActivePrinter", -38},
       {"fail Document.Print", -4}}},
     {kOutlookHost,
+     "Application.CreateItemFromTemplate",
      "MailItem.PrintOut",
      {{"exit start 1", -36},
       {"no-window", -82},
@@ -83,6 +96,7 @@ const Route kPrintRoutes[] = {
 
 const Route kExportRoutes[] = {
     {kExcelHost,
+     "Workbooks.Open",
      "Worksheet.ExportAsFixedFormat",
      {{"exit start 1", -36},
       {"version 11", -36},
@@ -90,8 +104,10 @@ const Route kExportRoutes[] = {
       {"fail Application.FeatureInstall", -50},
       {"fail Workbooks.Open", -37},
       {"fail Worksheet.ExportAsFixedFormat", -4}},
-     NewNativeJob<CExcelPrintJobEx>},
+     NewNativeJob<CExcelPrintJobEx>,
+     SetExportTimeout<CExcelPrintJobEx, &CExcelPrintJobEx::Set_ExcelTimeout>},
     {kPowerPointHost,
+     "Presentations.Open",
      "Presentation.ExportAsFixedFormat",
      {{"exit start 1", -36},
       {"version 11", -36},
@@ -99,8 +115,10 @@ const Route kExportRoutes[] = {
       {"fail Application.FeatureInstall", -50},
       {"fail Presentations.Open", -37},
       {"fail Presentation.ExportAsFixedFormat", -4}},
-     NewNativeJob<CPowerPointPrintJobEx>},
+     NewNativeJob<CPowerPointPrintJobEx>,
+     SetExportTimeout<CPowerPointPrintJobEx, &CPowerPointPrintJobEx::Set_PowerPointTimeout>},
     {kPublisherHost,
+     "Application.Open",
      "Document.ExportAsFixedFormat",
      {{"exit start 1", -36},
       {"version 11", -36},
@@ -108,8 +126,10 @@ const Route kExportRoutes[] = {
       {"fail Window.Visible", -50},
       {"fail Application.Open", -37},
       {"fail Document.ExportAsFixedFormat", -4}},
-     NewNativeJob<CPublisherPrintJobEx>},
+     NewNativeJob<CPublisherPrintJobEx>,
+     SetExportTimeout<CPublisherPrintJobEx, &CPublisherPrintJobEx::Set_PublisherTimeout>},
     {kVisioHost,
+     "Documents.OpenEx",
      "Document.ExportAsFixedFormat",
      {{"exit start 1", -36},
       {"version 11", -36},
@@ -117,7 +137,8 @@ const Route kExportRoutes[] = {
       {"fail Application.AlertResponse", -50},
       {"fail Documents.OpenEx", -37},
       {"fail Document.ExportAsFixedFormat", -4}},
-     NewNativeJob<CVisioPrintJobEx>},
+     NewNativeJob<CVisioPrintJobEx>,
+     SetExportTimeout<CVisioPrintJobEx, &CVisioPrintJobEx::Set_VisioTimeout>},
 };
 
 class OfficeRoute : public TestWithParam<Route> {
@@ -173,8 +194,11 @@ TEST_P(OfficePrint, ReportsTheStepThatFailed) {
 
 TEST_P(OfficePrint, EndsAHostThatHangs) {
     m_job.SetInitializationTimeout(kHostTimeoutMs);
-    EXPECT_EQ(Convert(m_job, m_host.Document("hang " + GetParam().output)), FailedWith(-17));
-    m_host.ExpectNothingLeftBehind();
+    for (const std::string& call : {GetParam().open, GetParam().output}) {
+        SCOPED_TRACE(call);
+        EXPECT_EQ(Convert(m_job, m_host.Document("hang " + call)), FailedWith(-17));
+        m_host.ExpectNothingLeftBehind();
+    }
 }
 
 TEST_P(OfficeExport, WritesThePdf) {
@@ -193,17 +217,20 @@ TEST_P(OfficeExport, ReportsTheStepThatFailed) {
 }
 
 TEST_P(OfficeExport, EndsAHostThatHangs) {
-    // Excel and Publisher have a limit of their own, which takes the place of the request's.
+    // The export's own limit takes the place of the request's.
     m_job->SetInitializationTimeout(LONG_MAX);
-    if (auto* excel = dynamic_cast<CExcelPrintJobEx*>(m_job.get())) {
-        excel->Set_ExcelTimeout(1000);
-    } else if (auto* publisher = dynamic_cast<CPublisherPrintJobEx*>(m_job.get())) {
-        publisher->Set_PublisherTimeout(1000);
-    } else {
-        m_job->SetInitializationTimeout(kHostTimeoutMs);
+    GetParam().setExportTimeout(*m_job, 1000);
+    for (const std::string& call : {GetParam().open, GetParam().output}) {
+        SCOPED_TRACE(call);
+        EXPECT_EQ(m_host.Export(*m_job, "hang " + call), -19);
+        m_host.ExpectNothingLeftBehind();
     }
-    EXPECT_EQ(m_host.Export(*m_job, "hang " + GetParam().output), -19);
-    m_host.ExpectNothingLeftBehind();
+}
+
+TEST_P(OfficeExport, TakesNoLimitFromAZeroTimeout) {
+    m_job->SetInitializationTimeout(kHostTimeoutMs);
+    GetParam().setExportTimeout(*m_job, 0);
+    EXPECT_EQ(m_host.Export(*m_job, "delay " + GetParam().output + ' ' + std::to_string(kHostTimeoutMs + 2000)), 0);
 }
 
 TEST(OfficeRoutes, LeaveAnApplicationThatServesSomeoneElse) {

@@ -28,6 +28,8 @@ bool PrepareWorkbook(ExcelAuto& excel, const CPrintMonitor& monitor, const std::
         const std::wstring_view password = options ? FieldText(options->DocumentPassword) : L"";
         if (!excel.OpenWorkbook(file, options && options->ReadOnly, password)) return false;
     } catch (const ComError& error) {
+        // Then the watch has ended Excel, and its end says why.
+        if (!monitor.IsWatching()) throw;
         if (IsPasswordError(error)) result = prnConversionPasswordProtected;
         return false;
     }

@@ -111,6 +111,8 @@ bool WordAuto::WordOpenDocument(const std::wstring& path, prnConversionResult& r
         if (m_document && m_application.Get(L"Visible").AsBool()) m_application.Put(L"Visible", false);
         return static_cast<bool>(m_document);
     } catch (const ComError& error) {
+        // Then the watch has ended Word, and its end says why.
+        if (!m_monitor.IsWatching()) throw;
         if (error.Number() == kWrongPasswordError) result = prnConversionPasswordProtected;
         return false;
     }

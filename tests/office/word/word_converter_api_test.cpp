@@ -208,6 +208,12 @@ TEST_F(WordConverter, EndsAWordThatWillNotCloseOrQuit) {
     }
 }
 
+TEST_F(WordConverter, GivesTheTimeoutsCodeForAnOpenThatHangs) {
+    job.SetInitializationTimeout(kShortTimeoutMs);
+    EXPECT_EQ(Print("hang Documents.OpenNoRepairDialog"), FailedWith(-17));
+    ExpectWordGoneWithoutTrace();
+}
+
 TEST_F(WordConverter, EndsAWordThatHangsAfterPrinting) {
     job.SetInitializationTimeout(kShortTimeoutMs);
     EXPECT_EQ(Print("hang Document.Close"), kConverted);
