@@ -10,6 +10,7 @@
 #include "core/text.h"
 #include "printer/record_texts.h"
 #include "printer/scrambler.h"
+#include "system/session.h"
 
 namespace zav::ornivex::printer {
 namespace {
@@ -62,7 +63,8 @@ void ConvertMetaData(To& to, const From& from) {
 }
 
 bool Verify(bool condition, const wchar_t* complaint) {
-    if (!condition) MessageBoxW(nullptr, complaint, L"Debug", MB_ICONERROR);
+    // Where nobody can answer it, the box would wait for ever.
+    if (!condition && HasInteractiveDesktop()) MessageBoxW(nullptr, complaint, L"Debug", MB_ICONERROR);
     return condition;
 }
 

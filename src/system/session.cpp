@@ -21,6 +21,15 @@ bool RunsInCurrentSession(DWORD pid) {
     return SessionIdFunction()(pid, &session) && SessionIdFunction()(GetCurrentProcessId(), &own) && session == own;
 }
 
+bool HasInteractiveDesktop() {
+    DWORD session = 0;
+    if (!SessionIdFunction()(GetCurrentProcessId(), &session)) return false;
+    if (session == kServiceSessionId && IsWindowsVistaOrLater()) return false;
+    USEROBJECTFLAGS flags{};
+    return GetUserObjectInformationW(GetProcessWindowStation(), UOI_FLAGS, &flags, sizeof flags, nullptr) &&
+           (flags.dwFlags & WSF_VISIBLE) != 0;
+}
+
 decltype(&ProcessIdToSessionId)& SessionIdFunction() {
     static decltype(&ProcessIdToSessionId) function = &ProcessIdToSessionId;
     return function;

@@ -15,8 +15,12 @@ DWORD GetCurrentSessionId();
 /// Whether the process runs in this process's session; false when that cannot be read.
 bool RunsInCurrentSession(DWORD pid);
 
-/// The call behind GetCurrentSessionId and RunsInCurrentSession. Wine has one session, so a test can put its own in its
-/// place.
+/// Whether a user can see and answer this process's windows: not in the services' session, nor on a window station
+/// without a display.
+bool HasInteractiveDesktop();
+
+/// The call behind GetCurrentSessionId, RunsInCurrentSession and HasInteractiveDesktop. Wine has one session, so a test
+/// can put its own in its place.
 decltype(&ProcessIdToSessionId)& SessionIdFunction();
 
 }  // namespace zav::ornivex::printer
