@@ -16,13 +16,17 @@
 namespace zav::ornivex::printer {
 namespace {
 
+// A record must hold at least the fields that the library reads.
+constexpr std::uint32_t kInterpretedSize = offsetof(ZAVPRODUCTINFO, reserved2);
+
 std::wstring MakeOemKeyPath(const std::wstring& printerName) { return MakeProductKeyPath() + L"\\OEM\\" + printerName; }
 
 std::optional<ZAVPRODUCTINFO> ReadProductInfoFile(const std::wstring& path) {
     ZAVPRODUCTINFO stored{};
     const DWORD length = ReadFileStart(path, &stored, sizeof stored);
     ScrambleSettingsData(&stored, sizeof stored);
-    if (stored.signature != PRODUCTINFO_SIGNATURE || stored.size > length) return std::nullopt;
+    if (stored.signature != PRODUCTINFO_SIGNATURE || stored.size < kInterpretedSize || stored.size > length)
+        return std::nullopt;
 
     ZAVPRODUCTINFO record{};
     std::memcpy(&record, &stored, stored.size);

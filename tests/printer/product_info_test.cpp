@@ -55,6 +55,8 @@ TEST(ProductInfo, ADamagedFileOrAWrongNameThrowsAndLeavesZeros) {
     const std::wstring names[] = {
         WriteDataFile(L"signature.rsc", Record(6728, 0xE71CDF21)),
         WriteDataFile(L"oversize.rsc", Record(6729)),
+        WriteDataFile(L"headless.rsc", Record(offsetof(ZAVPRODUCTINFO, reserved2) - 1)),
+        WriteDataFile(L"sizeless.rsc", Record(0)),
         WriteDataFile(L"short.rsc", Record(), 6727),
         WriteDataFile(L"empty.rsc", Record(), 0),
         WriteDataFile(L"taken for a printer name.dat", Record()),
