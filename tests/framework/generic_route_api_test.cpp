@@ -68,25 +68,40 @@ TEST_F(GenericRoute, AProgramThatHandsThePrintOnAndExitsLeavesTheJobWaitingForIt
     SetEvent(go);
 }
 
-TEST_F(GenericRoute, WithoutACopyTakesNoOtherConversionsJob) {
-    const HANDLE go = CreateEventW(nullptr, TRUE, FALSE, L"go");
-    job.SetMakeTempCopyOfInput(0);
-    auto generic = std::async(std::launch::async,
-                              [&] { return Convert(job, WriteDocument(L"a.prnto", "text Generic\nawait open go")); });
-    ASSERT_TRUE(WaitForJournal(Utf8(kProgram), "process"));
-
-    CPrintJob image{Product()};
-    const std::wstring imageOutput = TestPath(L"image.pdf");
-    EXPECT_EQ(Convert(image, WriteDocument(L"b.png", "text Image"), imageOutput), kConverted);
-    EXPECT_THAT(PdfPageTexts(imageOutput), ElementsAre("Image page 1"));
-    SetEvent(go);
-    EXPECT_EQ(generic.get(), kConverted);
-    EXPECT_THAT(PdfPageTexts(OutputPath()), ElementsAre("Generic page 1"));
-}
-
 TEST_ROLE(GenericClient) {
     CGenericPrintJob job{Product()};
     return Convert(job, arguments[0], arguments[0] + L".pdf").conversion;
+}
+
+// While a job without a copy waits for its program, another conversion prints: an image job in another thread, and a
+// shell job with a copy in another process.
+TEST_F(GenericRoute, WithoutACopyTakesNoOtherConversionsJob) {
+    job.SetMakeTempCopyOfInput(0);
+    const std::function<void()> others[] = {
+        [] {
+            CPrintJob image{Product()};
+            const std::wstring input = WriteDocument(L"b.png", "text Image");
+            EXPECT_EQ(Convert(image, input, input + L".pdf"), kConverted);
+            EXPECT_THAT(PdfPageTexts(input + L".pdf"), ElementsAre("Image page 1"));
+        },
+        [] {
+            const std::wstring input = WriteDocument(L"b.prnto", "text Copied");
+            EXPECT_EQ(RoleProcess(L"GenericClient", {input}).Wait(), 0);
+            EXPECT_THAT(PdfPageTexts(input + L".pdf"), ElementsAre("Copied page 1"));
+        },
+    };
+    const HANDLE go = CreateEventW(nullptr, TRUE, FALSE, L"go");
+    for (const auto& other : others) {
+        ResetEvent(go);
+        ClearJournal(Utf8(kProgram));
+        auto own = std::async(std::launch::async,
+                              [&] { return Convert(job, WriteDocument(L"a.prnto", "text Own\nawait open go")); });
+        ASSERT_TRUE(WaitForJournal(Utf8(kProgram), "process"));
+        other();
+        SetEvent(go);
+        EXPECT_EQ(own.get(), kConverted);
+        EXPECT_THAT(PdfPageTexts(OutputPath()), ElementsAre("Own page 1"));
+    }
 }
 
 TEST_F(GenericRoute, AJobThatFailsBeforeItsProgramStartsEndsNoOtherJobsProgram) {
