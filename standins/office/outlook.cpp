@@ -72,13 +72,21 @@ Object ReadAttachment(const Script::Directive& directive) {
     return kAttachment(*attachment);
 }
 
-Object OpenItem(const std::wstring& file, std::string_view usualKind) {
+enum class Opening {
+    kAsItIs,
+    kAsTemplate,  ///< A new item made from the file: it has not been sent, so it has no sender and no date.
+};
+
+Object OpenItem(const std::wstring& file, std::string_view usualKind, Opening opening = Opening::kAsItIs) {
     static const std::map<std::string, const Kind*> kKinds{
         {"mail", &kMailItem}, {"appointment", &kAppointmentItem}, {"contact", &kContactItem}, {"task", &kTaskItem}};
     // Nothing at hand renders a real item.
     if (!Script::FromDocument(file)) throw host::Traits().cannotOpen;
     const auto item = std::make_shared<Item>();
     item->Load(file);
+    if (opening == Opening::kAsItIs && item->script.Has("sender"))
+        item->texts.front().insert(0,
+                                   "From " + item->script.Text("sender") + " Sent " + item->script.Text("sent") + " ");
     for (const Script::Directive& directive : item->script.Directives()) {
         if (directive.keyword.starts_with("attachment")) item->attachments.push_back(ReadAttachment(directive));
     }
@@ -104,14 +112,24 @@ void OpenCard(const std::wstring& file) try {
     host::Journal("error shell-open " + error.description);
 }
 
-const Kind kApplication{"Application",
-                        {
-                            host::VersionText(".0.0.4266"),
-                            Getter("Inspectors", [] { return MakeList(kInspectors, [] { return inspectors; }); }),
-                            Method("CreateItemFromTemplate(file TemplatePath, object InFolder?)",
-                                   [](const Value& file) { return OpenItem(file.Text(), "mail"); }),
-                            Method("Quit", host::Quit),
-                        }};
+struct Session : State {};
+
+const Kind kNameSpace{
+    "NameSpace",
+    {
+        Method("OpenSharedItem(file Path)", [](const Value& file) { return OpenItem(file.Text(), "mail"); }).Since(12),
+    }};
+
+const Kind kApplication{
+    "Application",
+    {
+        host::VersionText(".0.0.4266"),
+        Getter("Inspectors", [] { return MakeList(kInspectors, [] { return inspectors; }); }),
+        Getter("Session", [] { return kNameSpace(*std::make_shared<Session>()); }),
+        Method("CreateItemFromTemplate(file TemplatePath, object InFolder?)",
+               [](const Value& file) { return OpenItem(file.Text(), "mail", Opening::kAsTemplate); }),
+        Method("Quit", host::Quit),
+    }};
 
 const ApplicationTraits kOutlook{
     .progId = L"Outlook.Application",

@@ -27,7 +27,7 @@ std::unique_ptr<CPrintJob> NewJob(long waitMs) {
 
 const Queue kQueues[] = {
     {kPowerPointHost, L"NydhLFM9YhxXrrngSsuabn", "Presentations.Open", NewJob<CPowerPointPrintJob>},
-    {kOutlookHost, L"OnvxZUZ7OutlookMutexObject", "Application.CreateItemFromTemplate", NewJob<COutlookPrintJob>},
+    {kOutlookHost, L"OnvxZUZ7OutlookMutexObject", "NameSpace.OpenSharedItem", NewJob<COutlookPrintJob>},
 };
 
 TEST_ROLE(QueuedClient) {

@@ -89,8 +89,8 @@ const Route kPrintRoutes[] = {
      "MailItem.PrintOut",
      {{"exit start 1", -36},
       {"no-window", -82},
-      {"fail Application.CreateItemFromTemplate", -37},
-      {"value Application.CreateItemFromTemplate nothing", -37},
+      {"fail NameSpace.OpenSharedItem", -37},
+      {"value NameSpace.OpenSharedItem nothing", -37},
       {"fail MailItem.PrintOut", -35}}},
 };
 

@@ -42,8 +42,7 @@ Lines SavedNames() { return kHost.Calls("Attachment.SaveAsFile"); }
 TEST(Outlook, PrintsEachKindOfItemAndKeepsThePdfPrinter) {
     COutlookPrintJob job = JobWith(0, 1);
     EXPECT_EQ(kHost.Print(job, "item appointment\nattachment agenda.txt\nprinting-window"), kConverted);
-    EXPECT_THAT(kHost.Calls(),
-                ElementsAre(R"(Application.CreateItemFromTemplate TemplatePath="in.msg")", "AppointmentItem.PrintOut"));
+    EXPECT_THAT(kHost.Calls(), ElementsAre(R"(NameSpace.OpenSharedItem Path="in.msg")", "AppointmentItem.PrintOut"));
     EXPECT_EQ(DefaultPrinter(), kPdfPrinter);
 
     EXPECT_EQ(Convert(job, WriteDocument(L"a.VCF", "text Card")), kConverted);
@@ -51,6 +50,28 @@ TEST(Outlook, PrintsEachKindOfItemAndKeepsThePdfPrinter) {
     EXPECT_THAT(JournalEntries(kHost.image, "shell-open"), SizeIs(1));
 
     EXPECT_EQ(kHost.Print(job, "item task"), FailedWith(-37));
+    kHost.ExpectNothingLeftBehind();
+}
+
+TEST(Outlook, PrintsAMessageWithItsSenderAndDateWhereItCan) {
+    const struct {
+        const char* version;
+        const char* opening;
+        const char* page;
+    } cases[] = {
+        {"version 16", R"(NameSpace.OpenSharedItem Path="in.msg")", "From Ann Sent 2026-12-01 Mail page 1"},
+        {"version 12", R"(NameSpace.OpenSharedItem Path="in.msg")", "From Ann Sent 2026-12-01 Mail page 1"},
+        // Older versions only make a new item from the file, which has not been sent.
+        {"version 11", R"(Application.CreateItemFromTemplate TemplatePath="in.msg")", "Mail page 1"},
+    };
+    COutlookPrintJob job{Product()};
+    for (const auto& [version, opening, page] : cases) {
+        SCOPED_TRACE(version);
+        ScriptHost(kHost.image, version);
+        ASSERT_EQ(kHost.Print(job, "text Mail\nsender Ann\nsent 2026-12-01"), kConverted);
+        EXPECT_THAT(kHost.Calls(), ElementsAre(opening, "MailItem.PrintOut"));
+        EXPECT_THAT(PdfPageTexts(OutputPath()), ElementsAre(page));
+    }
     kHost.ExpectNothingLeftBehind();
 }
 
@@ -142,6 +163,17 @@ TEST(OutlookAttachments, EndWithOneThatCannotBeSaved) {
     ASSERT_EQ(kHost.Print(job, "attachment a.txt\nattachment b.txt\nattachment c.txt\nfail Attachment.SaveAsFile#2"),
               kConverted);
     EXPECT_THAT(PdfAttachments(OutputPath()), ElementsAre("a.txt"));
+    kHost.ExpectNothingLeftBehind();
+}
+
+TEST(OutlookAttachments, KeepAMessageThatOutlookCannotOpenAsAFile) {
+    const std::wstring forwarded =
+        WriteDocument(L"forwarded", "text Forwarded\n" + Attaching("plan.vsd", WriteDocument(L"plan", "text Plan")));
+    COutlookPrintJob job = JobWith(0, 1);
+    ASSERT_EQ(kHost.Print(job, "text Mail\nattachment broken.msg \"no message\"\n" + Attaching("fine.msg", forwarded)),
+              kConverted);
+    EXPECT_THAT(PdfPageTexts(OutputPath()), ElementsAre("Mail page 1"));
+    EXPECT_THAT(PdfAttachments(OutputPath()), ElementsAre("broken.msg", "fine.msg", "plan.vsd"));
     kHost.ExpectNothingLeftBehind();
 }
 

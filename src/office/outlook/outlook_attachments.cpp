@@ -10,7 +10,6 @@ namespace zav::ornivex::printer {
 namespace {
 
 constexpr int kDeepestNesting = 50;
-constexpr int kOutlook2007 = 12;
 constexpr int olFormatHTML = 2;
 
 // Empty for a message in another format.
@@ -31,7 +30,9 @@ bool OutlookAttachments::ConvertOutlookItem(const OutlookAuto& outlook, Automati
 
     for (std::size_t index = first, end = m_files.size(); index < end; ++index) {
         if (LowerCaseExtension(FileNameOf(m_files[index])) != L".msg") continue;
-        AutomationObject nested = outlook.OutlookOpenItem(m_files[index]);
+        // A message that Outlook cannot open stays what it is: one of the attachments, saved as a file.
+        AutomationObject nested;
+        if (!Attempt([&] { nested = outlook.OutlookOpenItem(m_files[index]); })) continue;
         if (KindOf(nested) == OutlookItemKind::kMail && !ConvertOutlookItem(outlook, std::move(nested), depth + 1))
             return false;
     }

@@ -20,6 +20,9 @@ OutlookItemKind KindOf(const AutomationObject& item) {
 
 AutomationObject OutlookAuto::OutlookOpenItem(const std::wstring& file) const {
     if (LowerCaseExtension(file) == L".vcf") return OpenContactCard(file).OfVaryingKind();
+    // A template makes a new, unsent item, without the sender and the date of the message in the file.
+    if (GetVersion() >= kOutlook2007)
+        return m_application.Get(L"Session").Call(L"OpenSharedItem", file).OfVaryingKind();
     return m_application.Call(L"CreateItemFromTemplate", file, /*InFolder*/ Variant::Missing()).OfVaryingKind();
 }
 

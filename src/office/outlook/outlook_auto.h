@@ -6,6 +6,9 @@ namespace zav::ornivex::printer {
 
 inline constexpr OfficeProduct kOutlook{L"Outlook.Application", L"Microsoft Outlook", L"OUTLOOK.EXE", L"OUTLOOK.EXE"};
 
+/// The first version that opens a message file as it is, and that writes HTML bodies.
+inline constexpr int kOutlook2007 = 12;
+
 /// The classes of item that can be printed, as OlObjectClass numbers them.
 enum class OutlookItemKind { kOther = 0, kAppointment = 26, kContact = 40, kMail = 43 };
 
