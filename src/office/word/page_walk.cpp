@@ -57,13 +57,18 @@ bool PageHasExcludedText(const AutomationObject& range) {
     find.Get(L"Font").Put(L"Hidden", 1);
     const Variant none = Variant::Missing();
     const bool forward = true;
+    const bool format = true;  // Without it, the search would not look at the font.
     return find
-        .Call(L"Execute", L"", none, none, none, none, none, forward, Variant::Int(wdFindStop), none, none, none, none,
-              none, none, none)
+        .Call(L"Execute", L"", none, none, none, none, none, forward, Variant::Int(wdFindStop), format, none, none,
+              none, none, none, none)
         .AsBool();
 }
 
-std::wstring GetRangeStyleName(const AutomationObject& range) { return range.Get(L"Style").Get(L"NameLocal").AsText(); }
+// A range of several styles has no style: it is no heading.
+std::wstring GetRangeStyleName(const AutomationObject& range) {
+    const AutomationObject style = range.Get(L"Style");
+    return style ? style.Get(L"NameLocal").AsText() : std::wstring{};
+}
 
 std::wstring AsListField(std::wstring_view listNumber) {
     if (listNumber.empty()) return {};
@@ -98,11 +103,10 @@ public:
     }
 
 private:
-    // The bookmark "\Page" is the page that holds the selection.
+    // The bookmark "\Page" is the page that holds the selection; only the selection and the document know it.
     AutomationObject SelectPage() const {
-        const AutomationObject start = GoToPage(m_document, m_page);
-        start.Do(L"Select");
-        return start.Get(L"Bookmarks").Item(L"\\Page").Get(L"Range");
+        GoToPage(m_document, m_page).Do(L"Select");
+        return m_document.Get(L"ActiveWindow").Get(L"Selection").Get(L"Bookmarks").Item(L"\\Page").Get(L"Range");
     }
 
     void WriteWord(const AutomationObject& word, bool isFirstOnPage) {

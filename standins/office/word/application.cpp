@@ -71,7 +71,7 @@ const Kind kView{"View",
                      Property("ShowAll", false),
                      Property("DisplayPageBoundaries", true).Since(10),
                  }};
-const Kind kWindow{"Window", {Getter("View", kView)}};
+const Kind kWindow{"Window", {Getter("View", kView), Getter("Selection", kSelection)}};
 
 const Kind kDocumentProperty{"DocumentProperty", {Property("Value", L"")}};
 

@@ -51,6 +51,7 @@ void WordDocument::Take(const Script::Directive& directive) {
     if (keyword == "words") Append(given.at(0));
     if (keyword == "hidden") hidden.push_back(Append(given.at(0)));
     if (keyword == "heading") headings.push_back({Append(given.at(2) + '\r'), given[0], given[1]});
+    if (keyword == "styled") styledRuns.push_back({Append(given.at(1)), given[0], ""});
     if (keyword == "field" || keyword == "updated-field")
         fields.push_back({Append(given.at(1)), given[0], keyword == "updated-field"});
     if (keyword == "bookmark") bookmarks.push_back({{here, here}, given.at(0)});
@@ -131,6 +132,14 @@ const Heading* WordDocument::HeadingAt(int position) const {
         if (heading.span.Overlaps({position, position + 1})) return &heading;
     }
     return nullptr;
+}
+
+std::string WordDocument::StyleAt(int position) const {
+    if (const Heading* heading = HeadingAt(position)) return heading->style;
+    for (const Heading& run : styledRuns) {
+        if (run.span.Overlaps({position, position + 1})) return run.style;
+    }
+    return "Normal";
 }
 
 }  // namespace standin::office::word

@@ -56,11 +56,14 @@ struct WordDocument : Document {
     Span SpanOf(const Section& section) const;
     bool IsHidden(int position) const;
     const Heading* HeadingAt(int position) const;
+    /// The name of the style of the character at `position`.
+    std::string StyleAt(int position) const;
 
     std::wstring text;
     std::vector<int> pageStarts{0};
     std::vector<Span> words, hidden, inlineShapes, tables, frames;
     std::vector<Heading> headings;
+    std::vector<Heading> styledRuns;  ///< Text in a character style, without a list number.
     std::vector<Field> fields;
     std::vector<Bookmark> bookmarks;
     std::vector<std::shared_ptr<Section>> sections{std::make_shared<Section>()};
@@ -74,6 +77,8 @@ private:
 };
 
 extern const Kind kPageSetup;
+/// The selection of the window of a document.
+extern const Kind kSelection;
 
 /// The members of a Document through which its content is reached.
 std::vector<Member> ContentMembers();

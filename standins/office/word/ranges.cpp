@@ -66,13 +66,17 @@ std::vector<std::string> StyleNames(const WordDocument& document) {
     for (const Heading& heading : document.headings) {
         if (!std::ranges::count(names, heading.style)) names.push_back(heading.style);
     }
+    for (const Heading& run : document.styledRuns) {
+        if (!std::ranges::count(names, run.style)) names.push_back(run.style);
+    }
     return names;
 }
 
 Object StyleNamed(const WordDocument& document, const std::string& name) {
     const auto style = std::make_shared<Style>();
     style->name = name;
-    style->inUse = name == "Normal" || std::ranges::count(document.headings, name, &Heading::style);
+    style->inUse = name == "Normal" || std::ranges::count(document.headings, name, &Heading::style) ||
+                   std::ranges::count(document.styledRuns, name, &Heading::style);
     return kStyle(*style);
 }
 
@@ -92,9 +96,14 @@ const Kind kStyles{"Styles",
                        Method("Item(any Index)", StyleItem),
                    }};
 
+/// A range of more than one style has none: Word gives nothing.
 Object StyleOf(Range& range) {
-    const Heading* heading = range.document->HeadingAt(range.span.start);
-    return StyleNamed(*range.document, heading ? heading->style : "Normal");
+    const WordDocument& document = *range.document;
+    const std::string style = document.StyleAt(range.span.start);
+    for (int i = range.span.start + 1; i < range.span.end; ++i) {
+        if (document.StyleAt(i) != style) return Object{};
+    }
+    return StyleNamed(document, style);
 }
 
 std::string ListString(Range& range) {
@@ -126,9 +135,11 @@ Object SearchFont(Range& range) {
     return kFont(*font);
 }
 
-/// Only hidden text can be searched for. The range becomes what was found.
-bool Search(Range& range, const Value& findText) {
-    if (!findText.Text().empty() || !range.properties["Find.Hidden"].Bool()) return false;
+/// Only hidden text can be searched for, and only when the search is told to look at formatting. The range becomes
+/// what was found.
+bool Search(Range& range, const Arguments& arguments) {
+    if (!arguments["FindText"].Text().empty() || !arguments["Format"].Bool() || !range.properties["Find.Hidden"].Bool())
+        return false;
     const auto found =
         std::ranges::find_if(range.document->hidden, [&](const Span& span) { return span.Overlaps(range.span); });
     if (found == range.document->hidden.end()) return false;
@@ -236,8 +247,10 @@ Objects Bookmarks(WordDocument& document) {
     return objects;
 }
 
+bool IsPageBookmark(const Value& index) { return _wcsicmp(index.Text().c_str(), L"\\Page") == 0; }
+
 Object BookmarkItem(WordDocument& document, const Value& index) {
-    if (_wcsicmp(index.Text().c_str(), L"\\Page") == 0)
+    if (IsPageBookmark(index))
         return Make(kBookmark, document, document.Page(document.PageAt(document.selection)), SIZE_MAX);
     int position = 0;
     for (const Object& bookmark : Bookmarks(document)) {
@@ -252,6 +265,18 @@ const Kind kBookmarks{"Bookmarks",
                           Getter("Count", [](WordDocument& in) { return static_cast<int>(Bookmarks(in).size()); }),
                           Method("Item(any Index)", BookmarkItem),
                       }};
+
+/// The bookmarks of a range. The predefined ones, such as "\Page", belong to the selection and the document only.
+Object RangeBookmarkItem(Range& range, const Value& index) {
+    if (IsPageBookmark(index)) throw host::Traits().noSuchItem;
+    return BookmarkItem(*range.document, index);
+}
+
+const Kind kRangeBookmarks{"Bookmarks",
+                           {
+                               Getter("Count", [](Range& range) { return kBookmarks(*range.document).Get("Count"); }),
+                               Method("Item(any Index)", RangeBookmarkItem),
+                           }};
 
 // Shapes, tables and frames
 
@@ -360,7 +385,7 @@ const Kind kRange{"Range",
                       Getter("Characters", Collection(kCharacters, Characters)),
                       Getter("Fields", Collection(kFields, FieldsIn)),
                       Getter("Sections", Collection(kSections, SectionsIn)),
-                      Getter("Bookmarks", [](Range& range) { return kBookmarks(*range.document); }),
+                      Getter("Bookmarks", kRangeBookmarks),
                       Getter("Font", kFont),
                       Getter("Find", kFind),
                       Getter("ListFormat", kListFormat),
@@ -377,6 +402,8 @@ Object GoTo(WordDocument& document, const Arguments& arguments) {
 }
 
 }  // namespace
+
+const Kind kSelection{"Selection", {Getter("Bookmarks", [](WordDocument& document) { return kBookmarks(document); })}};
 
 std::vector<Member> ContentMembers() {
     return {

@@ -115,6 +115,19 @@ TEST_F(WordStructureFile, NumbersOnlyTheHeadingsThatTheJobNames) {
     }
 }
 
+TEST_F(WordStructureFile, TakesAWordOfSeveralStylesForOneWithoutAHeadingStyle) {
+    const AutomationObject document =
+        Open("heading Title 1 a\nwords Hel\nstyled Emphasis lo\nwords \"\\r\"\nheading Title 2 b");
+    // clang-format off
+    EXPECT_EQ(Describe(document, kLinksAndBookmarks, L"Title|1|Emphasis|1"), Lines({
+        "Char 0 97 0 1 [49  ]", "Char 1 13 0 1 ",
+        "Char 2 72 0 1 ", "Char 3 101 0 1 ", "Char 4 108 0 1 ", "Char 5 108 0 1 ", "Char 6 111 0 1 ", "Char 7 13 0 1 ",
+        "Char 8 98 0 1 [50  ]", "Char 9 13 0 1 ",
+        "Header 1 13", "Footer 1 13",
+    }));
+    // clang-format on
+}
+
 TEST_F(WordStructureFile, ReportsAFileThatCannotBeOpenedOrWritten) {
     const AutomationObject document = Open("words a");
     EXPECT_EQ(WriteWordStructureFile({}, path, kLinks, L""), StructureFileStatus::kNoDocument);
