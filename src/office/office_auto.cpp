@@ -26,10 +26,10 @@ bool OfficeAuto::CreateApplication() {
     return true;
 }
 
-bool OfficeAuto::CreateApplicationWithMacros(bool enableMacros) {
+bool OfficeAuto::CreateApplicationWithMacros(bool enableMacros, int securitySince) {
     if (!Connect()) return false;
-    SetAutomationSecurity(enableMacros);
     ReadVersion();
+    if (m_version >= securitySince) SetAutomationSecurity(enableMacros);
     return true;
 }
 

@@ -75,8 +75,9 @@ protected:
     /// The two halves of CreateApplication.
     bool Connect();
     void ReadVersion();
-    /// CreateApplication for an application that is told about macros first.
-    bool CreateApplicationWithMacros(bool enableMacros);
+    /// CreateApplication for an application that is told about macros, from the version `securitySince` on, in which
+    /// it came to know AutomationSecurity.
+    bool CreateApplicationWithMacros(bool enableMacros, int securitySince);
 
     /// Allows or forbids the macros of the documents that are opened from now on.
     void SetAutomationSecurity(bool enableMacros) const;

@@ -48,7 +48,7 @@ const Kind kApplication{
         host::VersionText(),
         Getter("ActiveWindow", kWindow),
         Getter("Documents", [] { return ListDocuments(kDocuments, kDocument); }),
-        Property("AutomationSecurity", 1).Within(1, 3),
+        Property("AutomationSecurity", 1).Within(1, 3).Since(12),
         Method("Open(file Filename, bool ReadOnly?, bool AddToRecentFiles?, int SaveChanges?)", Open),
         Method("Quit", host::Quit),
     }};

@@ -27,6 +27,17 @@ TEST(Publisher, PrintsAsTheOptionsSay) {
     }
 }
 
+TEST(Publisher, IsToldAboutMacrosOnlyFromTheVersionThatKnowsThem) {
+    CPublisherPrintJob job{Product()};
+    for (const auto& [version, told] : {std::pair{"version 11", false}, {"version 12", true}}) {
+        SCOPED_TRACE(version);
+        ScriptHost(kHost.image, version);
+        ASSERT_EQ(kHost.Print(job), kConverted);
+        EXPECT_EQ(kHost.Calls("Application.AutomationSecurity").size(), told ? 1u : 0u);
+        EXPECT_THAT(JournalEntries(kHost.image, "unknown"), IsEmpty());
+    }
+}
+
 TEST(Publisher, ExportsAsTheOptionsSay) {
     const std::string pictures =
         " ColorDownsampleTarget=200 ColorDownsampleThreshold=200 OneBitDownsampleTarget=300 "

@@ -8,12 +8,14 @@ namespace zav::ornivex::printer {
 
 inline constexpr OfficeProduct kPublisher{L"Publisher.Application", L"Microsoft Publisher", L"MSPUB.EXE", L"mspub.exe"};
 
+inline constexpr int kPublisher2007 = 12;
+
 /// Publisher, and the one publication that it is given.
 class PublisherAuto : public OfficeAuto {
 public:
     explicit PublisherAuto(bool enableMacros) : OfficeAuto{kPublisher}, m_enableMacros{enableMacros} {}
 
-    bool CreateApplication() override { return CreateApplicationWithMacros(m_enableMacros); }
+    bool CreateApplication() override { return CreateApplicationWithMacros(m_enableMacros, kPublisher2007); }
     OwnerTest GetOwnerTest(Purpose) const override { return OwnerTest::kWindow; }
     HWND GetMainWindow() const override;
     void ApplyApplicationSettings() override;
