@@ -85,7 +85,7 @@ const Route kPrintRoutes[] = {
       {"fail Application.ActivePrinter", -38},
       {"fail Document.Print", -4}}},
     {kOutlookHost,
-     "Application.CreateItemFromTemplate",
+     "NameSpace.OpenSharedItem",
      "MailItem.PrintOut",
      {{"exit start 1", -36},
       {"no-window", -82},
