@@ -10,7 +10,6 @@ namespace zav::ornivex::printer {
 void AttachLibrary(HMODULE module) noexcept {
     SetLibraryModule(module);
     core::InitWindowClassRegistry();
-    Attempt([] { COpenOfficeProcessPool::GetProcessPool().Initialize(); });
 }
 
 void DetachLibrary() noexcept {

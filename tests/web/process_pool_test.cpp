@@ -10,6 +10,8 @@
 namespace zav::ornivex::printer::test {
 namespace {
 
+constexpr const wchar_t* kMutexName = L"ZUZ7-5F58D2A1-F1D0-454e-A2E5-A697D7D3EA97";
+
 COpenOfficeProcessPool& Pool() { return COpenOfficeProcessPool::GetProcessPool(); }
 
 /// The table as another user of the pool sees it. That makes this one a user too, for as long as it lives.
@@ -42,12 +44,33 @@ TEST_ROLE(UsePool) {
     return static_cast<int>(id);
 }
 
-// Its only use of the pool is that of the real DLL, which is still loaded when the process exits.
-TEST_ROLE(HoldLibrary) {
-    Pool().Terminate();
-    if (!LoadLibraryW(L"zavprnlib.dll")) return 1;
-    standin::Record("holder", "loaded");
+/// Joins the pool, and leaves it as the library is unloaded when the process exits.
+TEST_ROLE(JoinPool) {
+    const std::string journal = Utf8(arguments.at(0));
+    Pool().Initialize();
+    standin::Record(journal, "joined");
+    return WaitForJournal(journal, "leave") ? 0 : 1;
+}
+
+/// Keeps one process busy and gives another back, then waits to be killed.
+TEST_ROLE(LeaveOneBusy) {
+    const DWORD busy = Acquire(), idle = Acquire();
+    Pool().Release(idle);
+    standin::Record("user", "busy " + std::to_string(busy));
+    standin::Record("user", "idle " + std::to_string(idle));
+    Sleep(INFINITE);
+    return 0;
+}
+
+TEST_ROLE(HoldPoolMutex) {
+    const CMutexLock lock{CNamedMutex{kMutexName, true, false}};
+    standin::Record("holder", "holding");
     return WaitForJournal("holder", "leave") ? 0 : 1;
+}
+
+TEST_ROLE(LoadAndUnloadLibrary) {
+    const HMODULE library = LoadLibraryW(L"zavprnlib.dll");
+    return library && FreeLibrary(library) ? 0 : 1;
 }
 
 TEST_ROLE(Idle) {
@@ -70,7 +93,7 @@ TEST(SofficePool, SharesIdleProcessesAndReplacesDeadOnes) {
     const SharedTable table;
     ASSERT_EQ(table->count, 1);
     EXPECT_EQ(table->records[0].releases, 2u);
-    EXPECT_EQ(table->records[0].busy, 1u);
+    EXPECT_EQ(table->records[0].busy, GetCurrentProcessId());
     EXPECT_LE(CompareFileTime(&table->records[0].started, &table->records[0].lastReleased), 0);
 }
 
@@ -88,10 +111,10 @@ TEST(SofficePool, RetiresAProcessAtItsEleventhRelease) {
 TEST(SofficePool, IsEmptiedByTheLastUnloadOnly) {
     const DWORD busy = Acquire(), idle = Acquire();
     Pool().Release(idle);
-    // Not a user, although it has loaded the library.
-    const RoleProcess hookedSuite{L"Idle", {}, L"soffice.bin"};
-    const RoleProcess holder{L"HoldLibrary"};
-    ASSERT_TRUE(WaitForJournal("holder", "loaded") && WaitForJournal("idle", "running"));
+    // Not a user, although it has the library.
+    const RoleProcess hookedSuite{L"JoinPool", {L"suite"}, L"soffice.bin"};
+    const RoleProcess holder{L"JoinPool", {L"holder"}};
+    ASSERT_TRUE(WaitForJournal("holder", "joined") && WaitForJournal("suite", "joined"));
 
     Pool().Terminate();
     EXPECT_TRUE(IsProcessAlive(busy) && IsProcessAlive(idle));
@@ -100,16 +123,60 @@ TEST(SofficePool, IsEmptiedByTheLastUnloadOnly) {
     EXPECT_FALSE(IsProcessAlive(busy) || IsProcessAlive(idle));
 }
 
-TEST(SofficePool, NeverUsesOrStopsAnotherProgramUnderAListedId) {
-    const RoleProcess stranger{L"Idle", {}, L"stranger.exe"};
-    SharedTable()->AppendRecord({.processId = stranger.Id()});
-    SharedTable()->AppendRecord({.processId = stranger.Id(), .releases = 10, .busy = 1});
-    SharedTable()->AppendRecord({.processId = stranger.Id(), .busy = 1});
-    EXPECT_NE(Acquire(), stranger.Id());
-    Pool().Release(stranger.Id());
+TEST(SofficePool, TakesBackWhatKilledUsersLeft) {
+    const auto killUser = [] {
+        const RoleProcess user{L"LeaveOneBusy"};
+        EXPECT_TRUE(WaitForJournal("user", "idle "));
+        user.Kill();
+        const auto idOf = [](const char* state) { return std::stoul(JournalEntries("user", state).at(0)); };
+        const std::pair left{idOf("busy "), idOf("idle ")};
+        ClearJournal("user");
+        return left;
+    };
+
+    // The pool's last user, so nobody is left to stop its processes but the next user.
+    const auto [busy, idle] = killUser();
+    EXPECT_EQ(Acquire(), idle);
+    EXPECT_FALSE(IsProcessAlive(busy));
+
+    // One of two users.
+    const auto [alsoBusy, alsoIdle] = killUser();
+    EXPECT_EQ(Acquire(), alsoIdle);
+    EXPECT_FALSE(IsProcessAlive(alsoBusy));
     EXPECT_EQ(SharedTable()->count, 2);
+}
+
+TEST(SofficePool, NeverTrustsARecordWhoseProcessIdHasPassedToAnotherProgram) {
+    const RoleProcess impostor{L"Idle", {}, L"soffice.exe"};
+    ASSERT_TRUE(WaitForJournal("idle", "running"));
+    FILETIME started, unused;
+    ASSERT_TRUE(GetProcessTimes(impostor.Handle(), &started, &unused, &unused, &unused));
+    // The process that had the id before was started earlier.
+    --started.dwLowDateTime;
+
+    Pool().Initialize();
+    SharedTable()->AppendRecord({.processId = impostor.Id(), .started = started});
+    SharedTable()->AppendRecord({.processId = impostor.Id(), .started = started, .releases = 10, .busy = 1});
+    EXPECT_NE(Acquire(), impostor.Id());
+    Pool().Release(impostor.Id());
+    EXPECT_EQ(SharedTable()->count, 1);
     Pool().Terminate();
-    EXPECT_TRUE(stranger.IsRunning());
+    EXPECT_TRUE(impostor.IsRunning());
+}
+
+TEST(SofficePool, IsNotWaitedForWithoutEndWhileTheLibraryIsLoadedOrUnloaded) {
+    const DWORD left = Acquire();
+    const RoleProcess holder{L"HoldPoolMutex"};
+    ASSERT_TRUE(WaitForJournal("holder", "holding"));
+    EXPECT_EQ(RoleProcess{L"LoadAndUnloadLibrary"}.Wait(), 0);
+    // Counts the pool as gone, and leaves its process to the next user.
+    Pool().Terminate();
+    EXPECT_TRUE(IsProcessAlive(left));
+
+    standin::Record("holder", "leave");
+    EXPECT_EQ(holder.Wait(), 0);
+    EXPECT_NE(Acquire(), left);
+    EXPECT_FALSE(IsProcessAlive(left));
 }
 
 TEST(SofficePool, AJobThatTimesOutBeforeItHasAProcessEndsNoOtherJobs) {
@@ -123,8 +190,9 @@ TEST(SofficePool, AJobThatTimesOutBeforeItHasAProcessEndsNoOtherJobs) {
 }
 
 TEST(SofficePool, CopesWithAFullOrDamagedTable) {
+    Pool().Initialize();
     const SharedTable table;
-    while (table->AppendRecord({.processId = 1, .busy = 1})) {
+    while (table->AppendRecord({.processId = 1, .busy = GetCurrentProcessId()})) {
     }
     const DWORD unrecorded = Acquire();
     Pool().Release(unrecorded);

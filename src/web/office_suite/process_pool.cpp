@@ -1,13 +1,15 @@
 #include "web/office_suite/process_pool.h"
 
+#include <mutex>
+#include <optional>
 #include <stdexcept>
 
 #include "core/guid.h"
+#include "core/scope_exit.h"
 #include "core/unicode.h"
 #include "system/files.h"
 #include "system/helper_process.h"
 #include "system/processes.h"
-#include "web/office_suite/process_table.h"
 #include "web/office_suite/soffice.h"
 
 namespace zav::ornivex::printer {
@@ -19,6 +21,11 @@ using Table = _t_OpenOfficeProcessTable;
 constexpr const wchar_t* kMutexName = L"ZUZ7-5F58D2A1-F1D0-454e-A2E5-A697D7D3EA97";
 constexpr const wchar_t* kMappingName = L"ZUZ7-EB44CBFE-D6EB-4028-8161-9B614BBFB8CF";
 constexpr std::uint32_t kMostReuses = 10;
+// Leaving runs while the library is unloaded, under the loader lock, and any process may hold the mutex.
+constexpr DWORD kLeavingWaitMs = 5000;
+
+std::wstring MembershipName() { return std::wstring{kMutexName} + L"-users"; }
+std::wstring UserMarkName(DWORD user) { return std::wstring{kMutexName} + L"-user-" + std::to_wstring(user); }
 
 // The shared table, for a thread that holds the pool's mutex.
 class MappedTable {
@@ -43,41 +50,77 @@ FILETIME Now() {
     return now;
 }
 
-// The id of a pooled process that has ended may have passed to another program.
-bool IsSofficeProcess(DWORD id) {
-    return IsProcessAlive(id) && ProcessSnapshot{}.GetProcessImageName(id) == kSofficeName;
+std::optional<FILETIME> StartTimeOf(HANDLE process) {
+    FILETIME started, exited, kernel, user;
+    if (!GetProcessTimes(process, &started, &exited, &kernel, &user)) return std::nullopt;
+    return started;
 }
 
-void StopSofficeProcess(DWORD id) {
-    const UniqueHandle keepsItsId = OpenProcessForWatch(id);
-    if (IsSofficeProcess(id)) FindSoffice().StopHostProcess(id);
+// The process of a record while it still is the `soffice` that was started for it. Its id may have passed to
+// another program, or to another `soffice`, since; the handle keeps it from passing on while it is held.
+UniqueHandle OpenRecordedSoffice(const Record& record) {
+    UniqueHandle process = OpenProcessForWatch(record.processId);
+    if (!process || HasProcessEnded(process.Get())) return {};
+    const std::optional<FILETIME> started = StartTimeOf(process.Get());
+    if (!started || CompareFileTime(&*started, &record.started) != 0) return {};
+    if (ProcessSnapshot{}.GetProcessImageName(record.processId) != kSofficeName) return {};
+    return process;
+}
+
+void StopSofficeProcess(const Record& record) {
+    if (const UniqueHandle process = OpenRecordedSoffice(record)) FindSoffice().StopHostProcess(record.processId);
+}
+
+DWORD ThisUser() { return GetCurrentProcessId(); }
+
+// Whether the user whose id a busy record holds still runs.
+bool IsUserAlive(DWORD user) {
+    return user == ThisUser() || UniqueHandle{OpenEventW(SYNCHRONIZE, FALSE, UserMarkName(user).c_str())};
+}
+
+// Stops the processes that `user` left busy and drops their records: nobody will give them back, and how far their
+// exports got is unknown.
+void ReclaimRecordsOf(Table& table, DWORD user) {
+    for (std::size_t index = 0; index < table.Records().size();) {
+        if (table.records[index].busy != user) {
+            ++index;
+            continue;
+        }
+        StopSofficeProcess(table.records[index]);
+        table.RemoveRecord(index);
+    }
 }
 
 // The desktop-wide hook of the Word route brings the library into other programs, the suite's own among them.
 bool RunsInsideSoffice() { return ToLower(FileNameOf(GetModulePath(nullptr))).starts_with(L"soffice."); }
 
-// Drops the idle records whose process is gone, up to the first that is fit for use.
+// Takes back what dead users left, up to the first idle record that is fit for use.
 Record* FindIdleRecord(Table& table) {
     for (std::size_t index = 0; index < table.Records().size();) {
         Record& record = table.records[index];
-        if (record.busy) {
+        if (record.busy && IsUserAlive(record.busy)) {
             ++index;
-        } else if (IsSofficeProcess(record.processId)) {
-            return &record;
-        } else {
-            table.RemoveRecord(index);
+            continue;
         }
+        if (!record.busy && OpenRecordedSoffice(record)) return &record;
+        if (record.busy) StopSofficeProcess(record);
+        table.RemoveRecord(index);
     }
     return nullptr;
 }
 
-Record LaunchSoffice() {
+Record LaunchSoffice(const CNamedFileMapping& mapping) {
     const GUID pipeId = core::CGUID{}.GetValue();
     HelperProcess soffice;
     if (!soffice.Launch(SofficeCommandLine(FindSoffice(), MakeOpenOfficePipeName(pipeId)), {.emptyEnvironment = true}))
         throw std::runtime_error{"error launching soffice"};
+    const std::optional<FILETIME> started = StartTimeOf(soffice.Handle());
+    if (!started) throw std::runtime_error{"error launching soffice"};
+    // The pooled processes keep the table, so that the next user finds them when the last one is killed.
+    HANDLE heldThere = nullptr;
+    DuplicateHandle(GetCurrentProcess(), mapping.Get(), soffice.Handle(), &heldThere, 0, FALSE, DUPLICATE_SAME_ACCESS);
     soffice.Resume();
-    return {.processId = soffice.Id(), .pipeId = pipeId, .started = Now(), .busy = 1};
+    return {.processId = soffice.Id(), .pipeId = pipeId, .started = *started, .busy = ThisUser()};
 }
 
 SofficeProcess ProcessOf(const Record& record) { return {record.processId, MakeOpenOfficePipeName(record.pipeId)}; }
@@ -90,51 +133,88 @@ COpenOfficeProcessPool& COpenOfficeProcessPool::GetProcessPool() {
 }
 
 void COpenOfficeProcessPool::Initialize() {
+    const std::scoped_lock guard{m_lock};
+    Join();
+}
+
+void COpenOfficeProcessPool::Join() {
     // A pooled process that was also a user would keep the pool, and so itself, alive.
-    if (RunsInsideSoffice()) return;
-    m_mutex = CNamedMutex{kMutexName, true, false};
-    const CMutexLock lock{m_mutex};
-    if (lock.IsHeld()) m_mapping.Create(kMappingName, sizeof(Table), false);
+    if (m_mapping || RunsInsideSoffice()) return;
+    CNamedMutex mutex{kMutexName, true, false};
+    const CMutexLock lock{mutex};
+    if (!lock.IsHeld()) return;
+
+    CNamedFileMapping mapping;
+    mapping.Create(kMappingName, sizeof(Table), false);
+    UniqueHandle membership{CreateEventW(nullptr, TRUE, FALSE, MembershipName().c_str())};
+    UniqueHandle userMark{CreateEventW(nullptr, TRUE, FALSE, UserMarkName(ThisUser()).c_str())};
+    if (!mapping || !membership || !userMark) return;
+    // Busy records under this process's id before it joined are those of a process that had the id earlier.
+    ReclaimRecordsOf(*MappedTable{mapping}, ThisUser());
+
+    m_mutex = std::move(mutex);
+    m_mapping = std::move(mapping);
+    m_membership = std::move(membership);
+    m_userMark = std::move(userMark);
 }
 
 void COpenOfficeProcessPool::Terminate() {
-    const CMutexLock lock{m_mutex};
-    m_mutex.Release();
+    const std::scoped_lock guard{m_lock};
+    for (const Record& record : std::exchange(m_unrecorded, {})) StopSofficeProcess(record);
     if (!m_mapping) return;
-    for (const DWORD id : std::exchange(m_unrecorded, {})) StopSofficeProcess(id);
 
-    Table table = *MappedTable{m_mapping};
+    const CMutexLock lock{m_mutex, kLeavingWaitMs};
+    // Without the mutex the pool counts as gone: the next user takes back what this one leaves.
+    const ScopeExit leave{[this] { Leave(); }};
+    if (!lock.IsHeld()) return;
+    const MappedTable table{m_mapping};
+    m_membership.Reset();
+    if (UniqueHandle{OpenEventW(SYNCHRONIZE, FALSE, MembershipName().c_str())}) return;
+    for (const Record& record : table->Records()) StopSofficeProcess(record);
+    table->count = 0;
+}
+
+// Closed before the mutex is released: the next process to leave must not take this one for a user.
+void COpenOfficeProcessPool::Leave() {
+    m_userMark.Reset();
+    m_membership.Reset();
     m_mapping.Release();
-    // Closed again before the mutex is: the next process to leave must not take this one for a user.
-    CNamedFileMapping heldByOthers;
-    heldByOthers.Open(kMappingName, false);
-    if (heldByOthers) return;
-    for (const Record& record : table.Records()) StopSofficeProcess(record.processId);
+    m_mutex.Release();
 }
 
 SofficeProcess COpenOfficeProcessPool::Acquire() {
+    const std::scoped_lock guard{m_lock};
+    Join();
     const CMutexLock lock{m_mutex};
     const MappedTable table{m_mapping};
     if (Record* idle = FindIdleRecord(*table)) {
-        idle->busy = 1;
+        idle->busy = ThisUser();
         return ProcessOf(*idle);
     }
-    const Record launched = LaunchSoffice();
-    if (!table->AppendRecord(launched)) m_unrecorded.push_back(launched.processId);
+    const Record launched = LaunchSoffice(m_mapping);
+    if (!table->AppendRecord(launched)) m_unrecorded.push_back(launched);
     return ProcessOf(launched);
 }
 
 void COpenOfficeProcessPool::Release(DWORD processId) {
+    const std::scoped_lock guard{m_lock};
+    if (!m_mapping) return;
     const CMutexLock lock{m_mutex};
     const MappedTable table{m_mapping};
-    if (std::erase(m_unrecorded, processId) > 0) return StopSofficeProcess(processId);
+    if (const auto unrecorded = std::ranges::find(m_unrecorded, processId, &Record::processId);
+        unrecorded != m_unrecorded.end()) {
+        StopSofficeProcess(*unrecorded);
+        m_unrecorded.erase(unrecorded);
+        return;
+    }
 
     const std::span records = table->Records();
-    const auto record = std::ranges::find(records, processId, &Record::processId);
+    const auto record = std::ranges::find_if(
+        records, [&](const Record& listed) { return listed.processId == processId && listed.busy == ThisUser(); });
     if (record == records.end()) return;
     record->lastReleased = Now();
     if (++record->releases > kMostReuses) {
-        StopSofficeProcess(processId);
+        StopSofficeProcess(*record);
         table->RemoveRecord(record - records.begin());
     } else {
         record->busy = 0;

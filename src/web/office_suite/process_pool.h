@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "core/critical_section.h"
+#include "core/unique_handle.h"
 #include "system/named_objects.h"
+#include "web/office_suite/process_table.h"
 
 namespace zav::ornivex::printer {
 
@@ -19,24 +22,35 @@ struct SofficeProcess {
 ///
 /// The only lock is a named mutex. When a process exits, its other threads are gone before Terminate runs; a mutex
 /// that one of them held is then still to be had, which is true of no lock within the process.
+///
+/// A process joins the pool at its first Acquire, never while the library is loaded: any process may hold the mutex.
+/// A record in use names its user's process, which marks itself with a named object for as long as it lives, so that
+/// the next user can take back what a killed one left busy. The pooled processes keep the table open, so that it
+/// outlives its last user: should that one be killed, the next to come finds their records and reuses or stops them.
 class COpenOfficeProcessPool {
 public:
     static COpenOfficeProcessPool& GetProcessPool();
 
-    /// Joins the pool, which is made if this process is its first user.
+    /// Joins the pool, which is made if this process is its first user. Acquire does it when needed.
     void Initialize();
-    /// Leaves the pool. Its last user stops the pooled processes.
+    /// Leaves the pool, waiting a bounded time for it. Its last user stops the pooled processes.
     void Terminate();
 
     /// An idle process, or else a new one, for the caller alone. Throws std::runtime_error.
     SofficeProcess Acquire();
-    /// Gives a process back; after its eleventh use it is stopped. An unknown id is ignored.
+    /// Gives back a process that this process acquired; after its eleventh use it is stopped. Any other id is ignored.
     void Release(DWORD processId);
 
 private:
+    void Join();
+    void Leave();
+
+    core::CriticalSection m_lock;  // Guards the members within the process; the named mutex guards the table.
     CNamedMutex m_mutex;
     CNamedFileMapping m_mapping;
-    std::vector<DWORD> m_unrecorded;  // In use here, but the table had no room for them.
+    UniqueHandle m_membership;  // Held by every user, so that the last one knows itself.
+    UniqueHandle m_userMark;    // Tells the other users that this one, whose id its busy records hold, still runs.
+    std::vector<_t_OpenOfficeProcessRecord> m_unrecorded;  // In use here, but the table had no room for them.
 };
 
 }  // namespace zav::ornivex::printer
