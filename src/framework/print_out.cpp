@@ -68,7 +68,8 @@ void CPrintJob::PrintOut(const wchar_t* input, const wchar_t* output) {
 
     const std::wstring inputPath = CheckedInput(std::wstring{TextOrEmpty(input)});
     const std::wstring outputPath = CheckedOutput(std::wstring{TextOrEmpty(output)});
-    if (m_setting) CheckPasswords(*m_setting);
+    // The stored settings count as much as the client's own: a job loads them for its conversion in any case.
+    if (const CPDFSetting* setting = GetSetting()) CheckPasswords(*setting);
     if (m_state.pageTo >= 0 && m_state.pageTo < m_state.pageFrom) m_state.pageTo = m_state.pageFrom;
 
     CConversionInfo request(inputPath.c_str(), outputPath.c_str(), L"", m_state.initializationTimeout,
@@ -123,8 +124,9 @@ void CPrintJob::_AddExtraFiles(IConverter& source, const CConversionInfo& reques
     m_state.conversionResult = prnConversionError;
     for (std::wstring file : extraFiles) {
         const std::wstring extension = LowerCaseExtension(file);
-        if (extension.empty()) throw CPrintException{prnInternalError};
-        if (convert && extension != L".pdf" && extension != L".zip") {
+        // No route takes a file without an extension, but it can be attached as it is.
+        if (extension.empty() && mode == ExtraFileMode::kConvertAndCombine) throw CPrintException{prnInternalError};
+        if (convert && !extension.empty() && extension != L".pdf" && extension != L".zip") {
             file = _ConvertExtraFile(file, request);
             // A listener that gives every print job the same output name has had an earlier PDF overwritten.
             const auto isSameFile = [&](const std::wstring& earlier) { return EqualsIgnoringCase(earlier, file); };

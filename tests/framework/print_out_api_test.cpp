@@ -184,6 +184,19 @@ TEST(PrintOut, BadArgumentsAreRefusedBeforeAnythingStarts) {
     EXPECT_THAT(ReadJournal("ZAVPRNIM.EXE"), IsEmpty());
 }
 
+TEST(PrintOut, StoredSecurityWithoutPasswordsIsRefusedOnEveryCall) {
+    const std::unique_ptr<CPDFSetting> stored{CPDFSetting::GetNewInstance(Product())};
+    stored->Set_Security(1);
+    stored->Save();
+    const std::wstring input = WriteDocument(L"in.png");
+    CPrintJob plain{Product()};
+    CImagePrintJob image{Product()};
+    for (CPrintJob* job : {&plain, static_cast<CPrintJob*>(&image)}) {
+        for (int call = 1; call <= 2; ++call) EXPECT_EQ(Convert(*job, input).thrown, prnInvalidParameter) << call;
+    }
+    EXPECT_THAT(ReadJournal("ZAVPRNIM.EXE"), IsEmpty());
+}
+
 TEST(PrintOut, RelativePathsAreTheCallersNotTheHosts) {
     WriteDocument(L"in.png");
     SetCurrentDirectoryW(TestPath(L"").c_str());

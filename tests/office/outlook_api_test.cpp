@@ -201,6 +201,15 @@ TEST(ExtraFiles, FailTheJobWhenOneCannotBeConverted) {
     EXPECT_THAT(ReadJournal(kPostProcessing), IsEmpty());
 }
 
+TEST(ExtraFiles, WithoutAnExtensionAreAttachedAsTheyAre) {
+    for (const auto& [convert, attach] : {std::pair{1, 1}, {0, 1}}) {
+        COutlookPrintJob job = JobWith(convert, attach);
+        ASSERT_EQ(kHost.Print(job, "attachment README\nattachment .profile"), kConverted);
+        EXPECT_THAT(PdfAttachments(OutputPath()), ElementsAre(".profile", "README"));
+        kHost.ExpectNothingLeftBehind();
+    }
+}
+
 TEST(ExtraFiles, FailTheJobWhenAListenerHasOneOverwriteTheMainPdf) {
     EventLog log;
     log.respond = [](const std::string&, CPrintJobInfo* info) {
