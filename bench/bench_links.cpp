@@ -9,8 +9,8 @@
 #include "support/testing.h"
 #include "support/xps_package.h"
 #include "system/temp_files.h"
+#include "system/xml_lite_module.h"
 #include "xps/links_structure_file.h"
-#include "xps/xml_lite_module.h"
 #include "xps/zip_archive.h"
 
 namespace zav::ornivex::printer::test {

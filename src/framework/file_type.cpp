@@ -2,15 +2,18 @@
 #include <zavprnlib/print_job.h>
 
 #include <shlwapi.h>
+#include <wrl/client.h>
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "core/errors.h"
 #include "core/table.h"
 #include "core/text.h"
 #include "core/unicode.h"
-#include "system/automation_object.h"
 #include "system/files.h"
+#include "system/xml_lite_module.h"
 
 namespace zav::ornivex::printer {
 namespace {
@@ -42,6 +45,11 @@ constexpr std::pair<std::wstring_view, prnFileType> kExtensions[] = {
 };
 // clang-format on
 
+constexpr std::wstring_view kApplicationInstruction = L"mso-application";
+// Office names the application at the very start of its files. A prolog past this bound is no Office document's, and
+// the bound holds what a hostile file makes the parser keep.
+constexpr DWORD kPrologLimit = 64 * 1024;
+
 constexpr std::pair<std::wstring_view, prnXMLType> kXmlApplications[] = {
     {L"word.document", prnXmlWord},
     {L"excel.sheet", prnXmlExcel},
@@ -67,6 +75,33 @@ struct Containing {
     bool operator==(std::wstring_view part) const { return Contains(text, part); }
 };
 
+// The data of the first application instruction before the root element; empty when there is none. A document type
+// ends the search, and nothing outside the file is read.
+std::wstring ReadApplicationInstruction(const wchar_t* path) {
+    std::vector<BYTE> prolog(kPrologLimit);
+    prolog.resize(ReadFileStart(path, prolog.data(), kPrologLimit));
+    Microsoft::WRL::ComPtr<IStream> stream;
+    stream.Attach(SHCreateMemStream(prolog.data(), static_cast<UINT>(prolog.size())));
+    const XmlLiteModule xmlLite;
+    Microsoft::WRL::ComPtr<IXmlReader> reader;
+    if (!stream || FAILED(xmlLite.CreateReader(reader.GetAddressOf())) ||
+        FAILED(reader->SetProperty(XmlReaderProperty_DtdProcessing, DtdProcessing_Prohibit)) ||
+        FAILED(reader->SetProperty(XmlReaderProperty_XmlResolver, 0)) || FAILED(reader->SetInput(stream.Get())))
+        return {};
+
+    XmlNodeType type = XmlNodeType_None;
+    while (reader->Read(&type) == S_OK && type != XmlNodeType_Element) {
+        const wchar_t* name = nullptr;
+        if (type != XmlNodeType_ProcessingInstruction || FAILED(reader->GetLocalName(&name, nullptr)) ||
+            name != kApplicationInstruction)
+            continue;
+        const wchar_t* data = nullptr;
+        UINT length = 0;
+        return SUCCEEDED(reader->GetValue(&data, &length)) ? std::wstring{data, length} : std::wstring{};
+    }
+    return {};
+}
+
 }  // namespace
 
 prnFileType CPrintJob::_GetFileType(const wchar_t* input) {
@@ -88,12 +123,7 @@ prnFileType CPrintJob::_GetFileType(const wchar_t* input) {
 prnXMLType CPrintJob::_GetXmlType(const wchar_t* path) {
     if (!PathFileExistsW(path)) return prnXmlNone;
     return ValueOr(prnXmlNone, [path] {
-        const auto document = AutomationObject::Create(L"Microsoft.XMLDOM", CLSCTX_INPROC_SERVER);
-        document.Do(L"setProperty", L"SelectionLanguage", L"XPath");
-        for (const wchar_t* option : {L"resolveExternals", L"validateOnParse", L"async"}) document.Put(option, false);
-        document.Call(L"load", path);
-        const auto instruction = document.Call(L"selectSingleNode", L"/processing-instruction('mso-application')");
-        return Lookup(kXmlApplications, Containing{ToLower(instruction.Get(L"text").AsText())}, prnXmlNone);
+        return Lookup(kXmlApplications, Containing{ToLower(ReadApplicationInstruction(path))}, prnXmlNone);
     });
 }
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "system/xml_lite_module.h"
 #include "xps/utf8_stream.h"
-#include "xps/xml_lite_module.h"
 
 namespace zav::ornivex::printer {
 

@@ -2,8 +2,8 @@
 
 #include "framework/helper_print.h"
 #include "system/folders.h"
+#include "system/xml_lite_module.h"
 #include "xps/links_structure_file.h"
-#include "xps/xml_lite_module.h"
 
 namespace zav::ornivex::printer {
 namespace {

@@ -7,8 +7,9 @@ namespace {
 
 TEST(PrintJob, InputsAreClassifiedByFormExtensionAndPreference) {
     CoInitialize(nullptr);
-    const auto xml = [](const wchar_t* name, const std::string& progId) {
-        return WriteTestFile(name, "<?xml version=\"1.0\"?><?mso-application progid=\"" + progId + "\"?><a/>");
+    const auto instruction = [](const std::string& progId) { return "<?mso-application progid=\"" + progId + "\"?>"; };
+    const auto xml = [&](const wchar_t* name, const std::string& progId, const std::string& body = "<a/>") {
+        return WriteTestFile(name, "<?xml version=\"1.0\"?>" + instruction(progId) + body);
     };
     SetRegistryText(HKEY_CLASSES_ROOT, L".sheet", nullptr, L"sheetfile");
     SetRegistryText(HKEY_CLASSES_ROOT, L"sheetfile\\shell\\open\\command", nullptr, L"C:\\Office\\EXCEL.EXE \"%1\"");
@@ -40,6 +41,13 @@ TEST(PrintJob, InputsAreClassifiedByFormExtensionAndPreference) {
         {xml(L"form.xml", "InfoPath.Document"), {2, 2, 2, 2}},
         {WriteTestFile(L"plain.xml", "<a>Word.Document</a>"), {3, 9, 20, 3}},
         {WriteTestFile(L"broken.xml", "<a"), {3, 9, 20, 3}},
+        // Only the prolog is read, without a document type: one would make a file read others or grow without bound.
+        {xml(L"damaged later.xml", "Word.Document", "<a>" + std::string(1 << 20, 'x') + "</b>"), {8, 10, 10, 13}},
+        {WriteTestFile(L"typed.xml", "<!DOCTYPE a [<!ENTITY e 'x'>]>" + instruction("Word.Document") + "<a>&e;</a>"),
+         {3, 9, 20, 3}},
+        {WriteTestFile(L"late.xml",
+                       "<!--" + std::string(64 << 10, 'c') + "-->" + instruction("Word.Document") + "<a/>"),
+         {3, 9, 20, 3}},
         {WriteTestFile(L"a.sheet", ""), {1, 15, 15, 13}},
         {WriteTestFile(L"a.unheard", ""), {2, 2, 2, 2}},
     };

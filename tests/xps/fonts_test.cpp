@@ -2,10 +2,10 @@
 #include "support/font_builder.h"
 #include "support/testing.h"
 #include "support/xps_package.h"
+#include "system/xml_lite_module.h"
 #include "xps/character_mapper.h"
 #include "xps/content_types.h"
 #include "xps/font_cache.h"
-#include "xps/xml_lite_module.h"
 
 namespace zav::ornivex::printer::test {
 namespace {

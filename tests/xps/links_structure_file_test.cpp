@@ -7,7 +7,7 @@
 #include "support/testing.h"
 #include "support/xps_package.h"
 #include "system/folders.h"
-#include "xps/xml_lite_module.h"
+#include "system/xml_lite_module.h"
 
 namespace zav::ornivex::printer::test {
 namespace {
