@@ -15,7 +15,9 @@ int main(int, char** argv) {
     const std::map<std::string, std::vector<std::string>> seeds{
         {"fonts", {BuildFont(TinyFont()), BuildFont(wide) + "/00112233-4455-6677-8899-aabbccddeeff.odttf"}},
         {"path_data", {"F 1 M 1,2 L 3.5,2 3.5,4e1 1,40 Z m 1,1 h 2 v 2 H -1 z", "1,0,0,1.5,-10,2e2"}},
-        {"compiled_help", {HelpFile{}.Build(), HelpFile{.version = 2}.Build()}},
+        {"compiled_help",
+         {HelpFile{}.Build(), HelpFile{.version = 2}.Build(), HelpFile{.firstListed = 1, .systemChunk = 0}.Build(),
+          HelpFile{.firstListed = 1, .indexChunk = 0}.Build()}},
         {"field_codes", {R"(HYPERLINK "C:\\a b.doc" \l "x" \o tip \n)", "REF _Ref1 \\h", "Title|1|Subtitle|2"}},
         {"entry_names", {"/Documents/1/../Pages/1.fpage", "C:\\a\\..\\nul.txt:stream", "../com1/CON. ", "a%2e%2e/b"}},
         {"quoting", {R"(C:\a b\" /o \\)"}},

@@ -21,11 +21,14 @@ TEST(HelpFileReader, FindsTheDefaultTopicOrNone) {
     EXPECT_EQ(TopicOf(HelpFile{.version = 2}.Build()), "start.htm");
     EXPECT_EQ(TopicOf(HelpFile{.name = "/#SYSTEM\0x"s}.Build()), "start.htm");
     EXPECT_EQ(TopicOf(HelpFile{Topic("a") + Topic("b\0c"s) + SystemRecord(3, "title")}.Build()), "b");
+    // As a compiler writes a directory of several chunks, and with the index ahead of the listing.
+    EXPECT_EQ(TopicOf(HelpFile{.firstListed = 1, .systemChunk = 0}.Build()), "start.htm");
+    EXPECT_EQ(TopicOf(HelpFile{.firstListed = 1, .indexChunk = 0}.Build()), "start.htm");
 
     EXPECT_EQ(TopicOf(HelpFile{SystemRecord(3, "title")}.Build()), "");
     EXPECT_EQ(TopicOf(HelpFile{.name = "/#system"}.Build()), "");
     EXPECT_EQ(TopicOf(HelpFile{.section = 1}.Build()), "");
-    EXPECT_EQ(TopicOf(Patched(sound, kDirectoryOffset + 32, 3)), "");
+    EXPECT_EQ(TopicOf(Patched(sound, kDirectoryOffset + 36, 1)), "");
 }
 
 TEST(HelpFileReader, RejectsDamagedFiles) {
@@ -40,7 +43,7 @@ TEST(HelpFileReader, RejectsDamagedFiles) {
         {"content beyond the end", Patched(sound, 88, 100'000)},
         {"directory signature", Patched(sound, kDirectoryOffset, 0)},
         {"chunk size 0", Patched(Patched(endless, kDirectoryOffset + 16, 0), kChunksOffset + 4, 0)},
-        {"chunk offset wraps", Patched(endless, kDirectoryOffset + 32, 1u << 26)},
+        {"listing beyond the end", Patched(HelpFile{.name = "/#OTHER"}.Build(), kDirectoryOffset + 36, 3)},
         {"chunk signature", Patched(sound, kChunksOffset + kChunkSize, 0)},
         {"free space", Patched(sound, kChunksOffset + 4, kChunkSize + 1)},
         {"name length", Patched(sound, kChunksOffset + 20, 0x7FFFFFFF)},

@@ -13,9 +13,12 @@ constexpr std::uint64_t kDirectoryLocationOffset = 72;
 constexpr std::uint16_t kFirstVersionWithContentOffset = 3;
 
 constexpr std::uint64_t kChunkSizeOffset = 16;
-constexpr std::uint64_t kListingRangeOffset = 32;
+constexpr std::uint64_t kLastListingChunkOffset = 36;
 constexpr std::uint64_t kDirectoryHeaderSize = 84;
 constexpr std::uint64_t kChunkHeaderSize = 20;
+constexpr std::size_t kSignatureSize = 4;
+constexpr std::string_view kListingChunkSignature = "PMGL";
+constexpr std::string_view kIndexChunkSignature = "PMGI";
 
 constexpr std::uint32_t kUncompressedSection = 0;
 constexpr std::uint16_t kDefaultTopicCode = 2;
@@ -77,7 +80,9 @@ bool IsSystemFileName(Bytes name) {
 
 std::optional<Extent> FindSystemFileInChunk(ByteReader chunk, std::uint64_t chunkSize) {
     chunk.Require(chunkSize >= kChunkHeaderSize && chunkSize <= chunk.Size());
-    RequireSignature(chunk, "PMGL");
+    const std::string_view signature = UpToZero(chunk.Take(kSignatureSize));
+    if (signature == kIndexChunkSignature) return std::nullopt;
+    chunk.Require(signature == kListingChunkSignature);
     const auto freeSpace = chunk.LittleEndian<std::uint32_t>();
     chunk.Require(freeSpace <= chunkSize);
     chunk.Seek(kChunkHeaderSize);
@@ -91,16 +96,17 @@ std::optional<Extent> FindSystemFileInChunk(ByteReader chunk, std::uint64_t chun
     return std::nullopt;
 }
 
+// Compilers name the wrong first listing chunk once a directory outgrows one chunk, with "/#SYSTEM" before it; so
+// every chunk up to the last listing one is looked at, and the index chunks among them are passed over.
 std::optional<Extent> FindSystemFile(ByteReader directory) {
     RequireSignature(directory, "ITSP");
     directory.Seek(kChunkSizeOffset);
     const std::uint64_t chunkSize = directory.LittleEndian<std::uint32_t>();
-    directory.Seek(kListingRangeOffset);
-    const std::uint64_t first = directory.LittleEndian<std::uint32_t>();
+    directory.Seek(kLastListingChunkOffset);
     const std::uint64_t last = directory.LittleEndian<std::uint32_t>();
 
     const ByteReader chunks = RestFrom(directory, kDirectoryHeaderSize);
-    for (std::uint64_t number = first; number <= last; ++number) {
+    for (std::uint64_t number = 0; number <= last; ++number) {
         if (const auto entry = FindSystemFileInChunk(RestFrom(chunks, number * chunkSize), chunkSize)) return entry;
     }
     return std::nullopt;
