@@ -40,6 +40,13 @@ void CheckPasswords(const CPDFSetting& setting) {
                     TextOrEmpty(setting.Get_SecurityOwnerPassword()));
 }
 
+// The stored PDF settings are checked as much as the client's own, since a plain job loads them for its converter in
+// any case. A product record that is not valid has none, and settings that cannot be read are left for the conversion
+// to report.
+bool IsValidProduct(const ZAVPRODUCTINFO& product) {
+    return product.signature == PRODUCTINFO_SIGNATURE && product.size <= sizeof product;
+}
+
 prnConversionResult RunConverter(CPDFConverter& converter, CConversionInfo& request, bool inSeparateThread) {
     if (!inSeparateThread) return converter.Convert(&request);
 
@@ -68,8 +75,8 @@ void CPrintJob::PrintOut(const wchar_t* input, const wchar_t* output) {
 
     const std::wstring inputPath = CheckedInput(std::wstring{TextOrEmpty(input)});
     const std::wstring outputPath = CheckedOutput(std::wstring{TextOrEmpty(output)});
-    // The stored settings count as much as the client's own: a job loads them for its conversion in any case.
-    if (const CPDFSetting* setting = GetSetting()) CheckPasswords(*setting);
+    if (IsValidProduct(m_state.productInfo)) Attempt([this] { GetSetting(); });
+    if (m_setting) CheckPasswords(*m_setting);
     if (m_state.pageTo >= 0 && m_state.pageTo < m_state.pageFrom) m_state.pageTo = m_state.pageFrom;
 
     CConversionInfo request(inputPath.c_str(), outputPath.c_str(), L"", m_state.initializationTimeout,
