@@ -76,6 +76,42 @@ std::optional<std::string> RenderWithLibreOffice(const std::wstring& path) {
     return std::move(result.output);
 }
 
+// LibreOffice takes the size of the paper from the page's own style sheet.
+std::string WithPageSize(const std::string& html, PageSize size) {
+    const std::string style =
+        "<style>@page { size: " + std::to_string(size.width) + "pt " + std::to_string(size.height) + "pt }</style>";
+    if (html.starts_with("\xEF\xBB\xBF")) return html.substr(0, 3) + style + html.substr(3);
+    if (html.starts_with("\xFF\xFE") || html.starts_with("\xFE\xFF")) {
+        std::string wide;
+        for (const char c : style) wide += html[0] == '\xFF' ? std::string{c, '\0'} : std::string{'\0', c};
+        return html.substr(0, 2) + wide + html.substr(2);
+    }
+    return style + html;
+}
+
+// MuPDF refuses some pictures that browsers show, such as a GIF87a file with an extension block; LibreOffice reads
+// them. It lays the page out as a word processor does, on paper of the size asked for.
+std::optional<std::string> RenderWebPageWithLibreOffice(const std::wstring& path, PageSize size) {
+    // The copy lies among links to the page's neighbours, so that it finds its pictures.
+    constexpr const char* kConvert = R"sh(
+        work=$(mktemp -d -p /tmp) || exit
+        trap 'rm -rf "$work"' EXIT
+        trap exit TERM
+        page=$work/page/${0##*/}
+        mkdir "$work/page" && ln -s "${0%/*}"/* "$work/page" && rm "$page" && cp "$1" "$page" || exit
+        soffice "-env:UserInstallation=file://$work/profile" --headless "--infilter=HTML (StarWriter)" \
+            --convert-to pdf:writer_pdf_Export --outdir "$work/out" "$page" >&2
+        cat "$work"/out/*.pdf)sh";
+    const std::optional<std::string> html = ReadWholeFile(path);
+    const ScratchFile sized{L".html"};
+    if (!html || !PathMatchSpecW(path.c_str(), L"*.htm;*.html;*.xhtml") ||
+        !WriteWholeFile(sized.Path(), WithPageSize(*html, size)))
+        return std::nullopt;
+    ToolResult result = RunTool({"sh", "-c", kConvert, LinuxPath(path), LinuxPath(sized.Path())});
+    if (result.exitCode != 0) return std::nullopt;
+    return std::move(result.output);
+}
+
 }  // namespace
 
 Pages TextPages(const std::vector<std::string>& texts) {
@@ -106,7 +142,8 @@ std::optional<Pages> Render(const std::wstring& path, Renderer renderer, PageSiz
         return ScriptPages(*script);
     }
     std::optional<std::string> pdf =
-        renderer == Renderer::kMuPdf ? RenderWithMuPdf(path, size) : RenderWithLibreOffice(path);
+        renderer == Renderer::kLibreOffice ? RenderWithLibreOffice(path) : RenderWithMuPdf(path, size);
+    if (!pdf && renderer == Renderer::kBrowser) pdf = RenderWebPageWithLibreOffice(path, size);
     const int count = pdf ? std::stoi(RunQpdf(*pdf, {"--show-npages"}).value_or("0")) : 0;
     if (count == 0) return std::nullopt;
     return Pages{std::move(*pdf), count};

@@ -24,6 +24,7 @@ Pages ScriptPages(const Script& script);
 enum class Renderer {
     kMuPdf,        ///< XPS, images, HTML
     kLibreOffice,  ///< office formats, text
+    kBrowser,      ///< web pages: MuPDF, or LibreOffice where MuPDF cannot read a page that a browser shows
 };
 
 /// In points. It holds for a web page, which has no size of its own.

@@ -20,6 +20,23 @@ std::vector<std::string> PdfPageTexts(const std::wstring& path, const std::strin
     return texts;
 }
 
+bool PdfPageShows(const std::wstring& path, Colour colour) {
+    std::istringstream picture{
+        RunTool({"mutool", "draw", "-q", "-r", "20", "-c", "rgb", "-F", "pnm", "-o", "-", LinuxPath(path), "1"})
+            .output};
+    std::string magic;
+    int width = 0, height = 0, maximum = 0;
+    picture >> magic >> width >> height >> maximum;
+    picture.get();
+    const auto isNear = [](int value, int wanted) { return value >= wanted - 24 && value <= wanted + 24; };
+    for (char pixel[3]; magic == "P6" && picture.read(pixel, sizeof pixel);) {
+        const auto component = [&](int i) { return static_cast<unsigned char>(pixel[i]); };
+        if (isNear(component(0), colour.red) && isNear(component(1), colour.green) && isNear(component(2), colour.blue))
+            return true;
+    }
+    return false;
+}
+
 bool IsValidPdf(const std::wstring& path, const std::string& password) {
     return RunTool({"qpdf", "--check", "--password=" + password, LinuxPath(path)}).exitCode == 0;
 }

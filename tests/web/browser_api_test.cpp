@@ -22,6 +22,22 @@ TEST(Browser, PrintsRealPagesThroughTheBorrowedDefaultPrinter) {
     ExpectNothingLeftBehind(Wide(kHelper));
 }
 
+TEST(WebRoutes, ShowPicturesThatBrowsersShow) {
+    using namespace std::string_literals;
+    // A green pixel in a GIF87a file that carries a transparency block, as old picture editors wrote them.
+    WriteTestFile(L"pictures\\green.gif",
+                  "GIF87a\1\0\1\0\x80\0\0\0\x80\0\xFF\xFF\xFF!\xF9\4\0\0\0\1\0,\0\0\0\0\1\0\1\0\0\2\2D\1\0;"s);
+    const std::wstring page =
+        WriteTestFile(L"pictures\\page.htm", "<h1>Green</h1><img src=green.gif width=90 height=90>");
+    CPrintJob job{Product()};
+    for (const prnWebBrowserPreference browser : {prnBrowserIE, prnBrowserIEExtended, prnBrowserHTML}) {
+        job.SetWebBrowserPreference(browser);
+        ASSERT_EQ(Convert(job, page), kConverted) << browser;
+        EXPECT_THAT(PdfPageTexts(OutputPath()), ElementsAre("Green"));
+        EXPECT_TRUE(PdfPageShows(OutputPath(), {.red = 0, .green = 128, .blue = 0}));
+    }
+}
+
 TEST(Browser, GetsItsOptionsAndAnAddressWithAQuoteAsTheyAre) {
     ScriptHost(kHelper, "exit start 1");
     CIEPrintJob job{Product()};

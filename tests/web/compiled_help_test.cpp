@@ -71,6 +71,14 @@ TEST(CompiledHelp, PrintsTheDefaultTopicWithThePreferredBrowser) {
     EXPECT_THAT(JournalEntries("ZAVPRNHTM.EXE", "argument ").back(), Ne("0"));
 }
 
+TEST(CompiledHelp, PrintsTheDefaultTopicOfAFileFromARealCompiler) {
+    CPrintJob job{Product()};
+    ASSERT_EQ(Convert(job, COMPILED_HELP_FILE), kConverted);
+    EXPECT_THAT(PdfPageTexts(OutputPath()), ElementsAre("Welcome to the guide"));
+    EXPECT_TRUE(PdfPageShows(OutputPath(), {.red = 0, .green = 128, .blue = 0}));
+    ExpectNothingLeftBehind(L"hh.exe");
+}
+
 TEST(CompiledHelp, LeavesTheBrowserWhatRemainsOfTheTimeOut) {
     struct TimeOutAsResult : HostedConverter<> {
         prnConversionResult Convert(CConversionInfo* request) override {

@@ -24,5 +24,5 @@ int main() {
             if (line == "var PrnOrientation = \"landscape\"\r") std::swap(size.width, size.height);
         }
     }
-    return PrintFile(WebPage{SwitchValue(L"/i")}.Path(), L"", Renderer::kMuPdf, size) == kExitCannotOpenInput ? 1 : 0;
+    return PrintFile(WebPage{SwitchValue(L"/i")}.Path(), L"", Renderer::kBrowser, size) == kExitCannotOpenInput ? 1 : 0;
 }

@@ -43,6 +43,6 @@ int main() {
     if (settings::IsValid(pdfSettings)) Record(ProgramName(), settings::Describe(pdfSettings));
 
     const PageSize size{ValueAt<double>(*block, kWidth.offset) * 72, ValueAt<double>(*block, kHeight.offset) * 72};
-    return PrintFile(WebPage{SwitchValue(L"/i")}.Path(), printer, Renderer::kMuPdf,
+    return PrintFile(WebPage{SwitchValue(L"/i")}.Path(), printer, Renderer::kBrowser,
                      size.width > 0 && size.height > 0 ? size : PageSize{});
 }

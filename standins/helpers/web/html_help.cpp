@@ -1,6 +1,8 @@
 // The system's HTML Help program, as far as -decompile FOLDER FILE goes.
 #include <windows.h>
 
+#include <cstring>
+
 #include "hand_over.h"
 #include "printer/print_file.h"
 #include "support/arguments.h"
@@ -8,8 +10,41 @@
 #include "support/linux_tools.h"
 #include "support/text.h"
 
+namespace {
+
+using namespace standin;
+
+constexpr std::size_t kDirectoryOffsetAt = 72, kDirectoryHeaderSize = 84;
+constexpr std::size_t kChunkSizeAt = 16, kFirstListingChunkAt = 32, kChunkCountAt = 44, kPreviousChunkAt = 12;
+
+std::int32_t NumberAt(const std::string& bytes, std::size_t offset) {
+    std::int32_t value = 0;
+    if (offset <= bytes.size() && bytes.size() - offset >= sizeof value)
+        std::memcpy(&value, bytes.data() + offset, sizeof value);
+    return value;
+}
+
+// A compiler may name a later listing chunk as the first, which the Linux tool trusts and the real program does not.
+// Each listing chunk names the one before it, which leads back to the true first.
+std::string WithTrueFirstListingChunk(std::string helpFile) {
+    const std::size_t directory = static_cast<std::uint32_t>(NumberAt(helpFile, kDirectoryOffsetAt));
+    const std::size_t chunkSize = static_cast<std::uint32_t>(NumberAt(helpFile, directory + kChunkSizeAt));
+    const std::int32_t named = NumberAt(helpFile, directory + kFirstListingChunkAt);
+    std::int32_t first = named;
+    while (first > 0 && first < NumberAt(helpFile, directory + kChunkCountAt)) {
+        const std::size_t chunk = directory + kDirectoryHeaderSize + first * chunkSize;
+        const std::int32_t previous = NumberAt(helpFile, chunk + kPreviousChunkAt);
+        if (chunk >= helpFile.size() || helpFile.compare(chunk, 4, "PMGL") != 0 || previous < 0 || previous >= first)
+            break;
+        first = previous;
+    }
+    if (first != named) std::memcpy(helpFile.data() + directory + kFirstListingChunkAt, &first, sizeof first);
+    return helpFile;
+}
+
+}  // namespace
+
 int main() {
-    using namespace standin;
     Script script = StartHost();
     const std::vector<std::wstring> words = ProgramArguments();
     if (words.size() != 3 || words[0] != L"-decompile") return kExitBadUsage;
@@ -17,8 +52,10 @@ int main() {
     const std::string helpFile = ReadWholeFile(words[2]).value_or("");
     if (const std::size_t mark = helpFile.find(kScriptMark); mark != helpFile.npos)
         script = Script{helpFile.substr(mark)};
+    const ScratchFile mended{L".chm"};
+    WriteWholeFile(mended.Path(), WithTrueFirstListingChunk(helpFile));
     const std::string folder = LinuxPath(words[1]);
-    RunTool({"extract_chmLib", LinuxPath(words[2]), folder});
+    RunTool({"extract_chmLib", LinuxPath(mended.Path()), folder});
     // The Linux tool writes any name that a damaged file holds; the real program cannot make one that Windows forbids.
     RunTool({"find", folder, "-mindepth", "1", "-depth", "(", "-name", R"(*[<>:"|?*\\]*)", "-o", "-name",
              "*[[:cntrl:]]*", ")", "-exec", "rm", "-rf", "{}", "+"});

@@ -65,7 +65,7 @@ int main() {
     Say(STD_ERROR_HANDLE, script.Text("say"));
     Say(STD_OUTPUT_HANDLE, chatter);
 
-    std::optional<Pages> pages = Render(page.Path(), Renderer::kMuPdf, PageSizeOf(*switches));
+    std::optional<Pages> pages = Render(page.Path(), Renderer::kBrowser, PageSizeOf(*switches));
     if (!pages) return 1;
     if (script.Has("size")) pages->pdf.resize(script.Number("size", 0));
     if (!WriteWholeFile(words.back(), pages->pdf)) return 1;
