@@ -96,8 +96,8 @@ std::optional<Extent> FindSystemFileInChunk(ByteReader chunk, std::uint64_t chun
     return std::nullopt;
 }
 
-// Compilers name the wrong first listing chunk once a directory outgrows one chunk, with "/#SYSTEM" before it; so
-// every chunk up to the last listing one is looked at, and the index chunks among them are passed over.
+// Once a directory outgrows one chunk, a compiler may name a later chunk as the first listing one, while "/#SYSTEM"
+// is listed in an earlier one. So every chunk up to the last listing one is read, passing over index chunks.
 std::optional<Extent> FindSystemFile(ByteReader directory) {
     RequireSignature(directory, "ITSP");
     directory.Seek(kChunkSizeOffset);
