@@ -4,18 +4,18 @@
 
 namespace zav::ornivex::printer {
 
-/// Makes a printer the user's default printer, and puts the previous one back at the end of its scope.
+/// Lends a printer the place of the user's default printer, for as long as this object lives. Every conversion of the
+/// user, in this process or another, shares one loan: the first borrower keeps the user's own choice and the last
+/// gives it back, unless a program chose another printer meanwhile. A borrower that was killed counts as gone the next
+/// time the loan changes hands.
 class DefaultPrinterScope {
 public:
     /// Throws as CPrinterUtil::GetMyDefaultPrinter and SetMyDefaultPrinter do. So it fails for a user without a default
-    /// printer, a state that Windows has no call to bring back.
+    /// printer, a state that Windows has no call to bring back. Throws prnUnknownError when the loan cannot be kept.
     explicit DefaultPrinterScope(const std::wstring& printerName);
     DefaultPrinterScope(const DefaultPrinterScope&) = delete;
     DefaultPrinterScope& operator=(const DefaultPrinterScope&) = delete;
     ~DefaultPrinterScope();
-
-private:
-    std::wstring m_toRestore;
 };
 
 }  // namespace zav::ornivex::printer

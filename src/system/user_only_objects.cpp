@@ -43,13 +43,19 @@ PSID DefaultOwnerOf(const TokenIdentity& identity) {
 
 }  // namespace
 
-UserOnlySecurity::UserOnlySecurity(bool inheritable) {
+std::wstring CurrentUserSidText() {
     const TokenIdentity identity = ReadTokenIdentity();
-    wchar_t* sidText = nullptr;
-    if (!UserOf(identity) || !ConvertSidToStringSidW(UserOf(identity), &sidText)) return;
-    const Unique<HLOCAL, &LocalFree> ownsSidText{sidText};
+    wchar_t* text = nullptr;
+    if (!UserOf(identity) || !ConvertSidToStringSidW(UserOf(identity), &text)) return {};
+    const Unique<HLOCAL, &LocalFree> ownsText{text};
+    return text;
+}
+
+UserOnlySecurity::UserOnlySecurity(bool inheritable) {
+    const std::wstring user = CurrentUserSidText();
+    if (user.empty()) return;
     // Owned by the user, who alone is allowed all; protected from what a parent would pass on.
-    const std::wstring text = std::wstring{L"O:"} + sidText + L"D:P(A;;GA;;;" + sidText + L")";
+    const std::wstring text = L"O:" + user + L"D:P(A;;GA;;;" + user + L")";
     if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(text.c_str(), SDDL_REVISION_1, m_descriptor.Put(),
                                                               nullptr))
         return;

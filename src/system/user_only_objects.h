@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <string>
 #include <utility>
 
 #include "core/unique_handle.h"
@@ -16,6 +17,10 @@ enum class NamedObjectOwner {
     /// Nothing could be made or opened under the name, for want of resources.
     kNone,
 };
+
+/// The security identifier of the user whom the calling thread acts for, in its text form; empty when it cannot be
+/// read.
+std::wstring CurrentUserSidText();
 
 /// Security attributes that make the current user the owner and admit nobody else.
 class UserOnlySecurity {

@@ -1,8 +1,12 @@
 #include <map>
+#include <memory>
+#include <optional>
+#include <thread>
 
 #include "printer/default_printer_scope.h"
 #include "printer/installed_printer.h"
 #include "printer/spooler.h"
+#include "support/role_process.h"
 
 namespace zav::ornivex::printer::test {
 namespace {
@@ -12,6 +16,19 @@ std::wstring DefaultPrinter() {
     DWORD size = MAX_PATH;
     CPrinterUtil::GetMyDefaultPrinter(name, &size);
     return name;
+}
+
+// A printer of the user's that is made like `model`.
+void InstallPrinterLike(const wchar_t* model, const wchar_t* name) {
+    const UniquePrinter printer{CPrinterUtil::OpenPrinterDriver(model)};
+    const SpoolerReply<PRINTER_INFO_2W> info{
+        [&](BYTE* buffer, DWORD size, DWORD* needed) { return GetPrinterW(printer.Get(), 2, buffer, size, needed); }};
+    ASSERT_TRUE(info);
+    info->pPrinterName = SpoolerText(name);
+    info->pSecurityDescriptor = nullptr;
+    const HANDLE added = AddPrinterW(nullptr, 2, reinterpret_cast<BYTE*>(info.Get()));
+    ASSERT_TRUE(added);
+    ClosePrinter(added);
 }
 
 // Answers as the spooler's queries do.
@@ -141,6 +158,57 @@ TEST(DefaultPrinterScope, RestoresOnlyWhatItChanged) {
         CPrinterUtil::SetMyDefaultPrinter(kPdfPrinter);
     }
     EXPECT_EQ(DefaultPrinter(), kPdfPrinter);
+}
+
+TEST(DefaultPrinterScope, IsSharedAndGivenBackByTheLastBorrower) {
+    auto first = std::make_unique<DefaultPrinterScope>(kPdfPrinter);
+    std::optional<DefaultPrinterScope> second;
+    std::thread{[&] { second.emplace(kPdfPrinter); }}.join();
+    first.reset();
+    EXPECT_EQ(DefaultPrinter(), kPdfPrinter);
+    second.reset();
+    EXPECT_EQ(DefaultPrinter(), kOtherPrinter);
+}
+
+TEST(DefaultPrinterScope, LeavesAPrinterThatWasChosenMeanwhile) {
+    constexpr const wchar_t* kThirdPrinter = L"Hall Printer";
+    InstallPrinterLike(kOtherPrinter, kThirdPrinter);
+    {
+        const DefaultPrinterScope scope{kPdfPrinter};
+        CPrinterUtil::SetMyDefaultPrinter(kThirdPrinter);
+    }
+    EXPECT_EQ(DefaultPrinter(), kThirdPrinter);
+
+    // Chosen while another borrows: the next borrower takes the place again, and the last gives the new choice back.
+    CPrinterUtil::SetMyDefaultPrinter(kOtherPrinter);
+    auto first = std::make_unique<DefaultPrinterScope>(kPdfPrinter);
+    CPrinterUtil::SetMyDefaultPrinter(kThirdPrinter);
+    {
+        const DefaultPrinterScope second{kPdfPrinter};
+        EXPECT_EQ(DefaultPrinter(), kPdfPrinter);
+    }
+    EXPECT_EQ(DefaultPrinter(), kPdfPrinter);
+    first.reset();
+    EXPECT_EQ(DefaultPrinter(), kThirdPrinter);
+}
+
+TEST_ROLE(KilledBorrower) {
+    const DefaultPrinterScope scope{kPdfPrinter};
+    SetEvent(OpenEventW(EVENT_MODIFY_STATE, FALSE, L"borrowed"));
+    Sleep(INFINITE);
+    return 0;
+}
+
+TEST(DefaultPrinterScope, ALoanOfAKilledProcessIsGivenBackByTheNextBorrower) {
+    const HANDLE borrowed = CreateEventW(nullptr, TRUE, FALSE, L"borrowed");
+    const RoleProcess killed{L"KilledBorrower"};
+    ASSERT_EQ(WaitForSingleObject(borrowed, 60'000), WAIT_OBJECT_0);
+    killed.Kill();
+    CloseHandle(borrowed);
+    EXPECT_EQ(DefaultPrinter(), kPdfPrinter);
+
+    { const DefaultPrinterScope next{kPdfPrinter}; }
+    EXPECT_EQ(DefaultPrinter(), kOtherPrinter);
 }
 
 TEST(DefaultPrinterScope, LeavesAUserWithoutADefaultPrinterAsTheyWere) {
