@@ -39,11 +39,11 @@ std::string Correspondence() {
 
 Lines SavedNames() { return kHost.Calls("Attachment.SaveAsFile"); }
 
-TEST(Outlook, PrintsEachKindOfItemAndKeepsThePdfPrinter) {
+TEST(Outlook, PrintsEachKindOfItemAndGivesTheDefaultPrinterBack) {
     COutlookPrintJob job = JobWith(0, 1);
     EXPECT_EQ(kHost.Print(job, "item appointment\nattachment agenda.txt\nprinting-window"), kConverted);
     EXPECT_THAT(kHost.Calls(), ElementsAre(R"(NameSpace.OpenSharedItem Path="in.msg")", "AppointmentItem.PrintOut"));
-    EXPECT_EQ(DefaultPrinter(), kPdfPrinter);
+    EXPECT_EQ(DefaultPrinter(), kOtherPrinter);
 
     EXPECT_EQ(Convert(job, WriteDocument(L"a.VCF", "text Card")), kConverted);
     EXPECT_THAT(PdfPageTexts(OutputPath()), ElementsAre("Card page 1"));

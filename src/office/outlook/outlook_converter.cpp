@@ -1,11 +1,11 @@
 #include "office/outlook/outlook_converter.h"
 
 #include <zavprnlib/outlook_print_job.h>
-#include <zavprnlib/printer_util.h>
 
 #include "core/table.h"
 #include "framework/watched_steps.h"
 #include "monitor/top_level_window_monitor.h"
+#include "printer/default_printer_scope.h"
 
 namespace zav::ornivex::printer {
 namespace {
@@ -41,7 +41,7 @@ prnConversionResult COutlookConverter::Convert(CConversionInfo* request) {
 
         // Outlook prints to the default printer only.
         result = prnConversionCannotSetPrinter;
-        CPrinterUtil::SetMyDefaultPrinter(PrinterNameOf(*request));
+        const DefaultPrinterScope defaultPrinter{PrinterNameOf(*request)};
 
         result = prnConversionError;
         CTopLevelWindowMonitor progressWindows{m_monitor};
