@@ -2,8 +2,6 @@
 // It does not load the DLL itself, or the office suite's pool would still have a user.
 #include <windows.h>
 
-#include <winspool.h>
-
 #include "support/jobs.h"
 #include "system/files.h"
 #include "system/helper_process.h"
@@ -39,8 +37,6 @@ int SumOf(const char* journalEntry) {
 }
 
 int Soak(int count) {
-    // As on a server. Otherwise the routes that borrow the default printer would take it away from each other.
-    SetDefaultPrinterW(kPdfPrinter.c_str());
     HelperProcess clients[kProcesses];
     for (int index = 0; index < kProcesses; ++index) {
         CommandLine commandLine{FolderOf(GetModulePath(nullptr)) + L"soak_client.exe"};
@@ -64,6 +60,10 @@ int Soak(int count) {
     findings += Report("hangs", JournalEntries("soak", "hang "));
     findings += Report("leaked_processes", RunningHosts());
     findings += Report("leaked_files", files);
+    // The routes that borrow the default printer share it, and the last gives the user's own back.
+    std::vector<std::string> defaultPrinter;
+    if (DefaultPrinter() != kOtherPrinter) defaultPrinter.push_back("left as " + Utf8(DefaultPrinter()));
+    findings += Report("default_printer", defaultPrinter);
     for (const std::string& kind : JournalEntries("soak", "handles "))
         std::fprintf(stderr, "handle_growth: %s\n", kind.c_str());
     std::printf("handle_growth %d\n", handleGrowth);
