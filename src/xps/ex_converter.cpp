@@ -21,7 +21,7 @@ prnConversionResult ExConverterBase::ConvertThroughXps(CConversionInfo& request,
     }
 
     XpsPrint xps{*this, request, exported.Path()};
-    return xps.WriteLinks(withLinks, result) ? xps.Print() : result;
+    return xps.Print([&](prnConversionResult& step) { return xps.WriteLinks(withLinks, step); });
 }
 
 prnConversionResult ExConverterBase::ConvertNative(CConversionInfo& request) {

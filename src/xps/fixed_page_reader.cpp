@@ -7,6 +7,8 @@
 #include "core/numbers.h"
 #include "core/table.h"
 #include "xps/font_cache.h"
+#include "xps/part_names.h"
+#include "xps/reading_watch.h"
 #include "xps/xml_part_reader.h"
 
 namespace zav::ornivex::printer {
@@ -16,11 +18,13 @@ constexpr wchar_t kNavigateUri[] = L"FixedPage.NavigateUri";
 
 }  // namespace
 
-FixedPage FixedPageReader::Parse(const XmlLiteModule& xmlLite, const std::wstring& path, FontCache& fonts) {
+FixedPage FixedPageReader::Parse(const XmlLiteModule& xmlLite, const std::wstring& folder, const std::wstring& partName,
+                                 FontCache& fonts, const ReadingWatch& watch) {
     FixedPage page;
     try {
-        XmlPartReader xml{xmlLite, path, XmlPartReader::Names::kLocal};
-        if (xml.NextElement() && xml.Name() == L"FixedPage") FixedPageReader{xml, fonts, page}.ReadNodes();
+        XmlPartReader xml{xmlLite, PartFilePath(folder, partName), XmlPartReader::Names::kLocal};
+        if (xml.NextElement() && xml.Name() == L"FixedPage")
+            FixedPageReader{xml, partName, fonts, watch, page}.ReadNodes();
     } catch (const std::runtime_error&) {
         // The page still counts, with what was found before.
     }
@@ -36,6 +40,7 @@ void FixedPageReader::ReadNodes() {
         {L"FixedPage", &FixedPageReader::ReadPageSize},
     };
     do {
+        m_watch.Check();
         if (m_xml.AtStartTag()) {
             if (const auto handler = Lookup(kHandlers, m_xml.Name(), nullptr)) (this->*handler)();
         } else if (m_xml.AtEndTag() && m_xml.Name() == L"Canvas") {
@@ -118,7 +123,9 @@ void FixedPageReader::ReadGlyphs() {
         const double x = RequireNumber(m_xml.Attribute(L"OriginX"));
         const double baseline = RequireNumber(m_xml.Attribute(L"OriginY"));
         const double emSize = RequireNumber(m_xml.Attribute(L"FontRenderingEmSize"));
-        const TextExtent extent = m_fonts.Measure(text, m_xml.Attribute(L"FontUri"), emSize);
+        const std::wstring fontUri = m_xml.Attribute(L"FontUri");
+        if (fontUri.empty()) throw std::runtime_error{"FontUri empty"};
+        const TextExtent extent = m_fonts.Measure(text, ResolveReference(m_partName, fontUri), emSize);
         const double descent = std::abs(extent.descent);
         const PageRect area{x, baseline - extent.height + descent, x + extent.width, baseline + descent};
         m_page.links.push_back({uri, Transforms().TransformRect(area)});

@@ -10,6 +10,7 @@
 namespace zav::ornivex::printer {
 
 class FontCache;
+class ReadingWatch;
 class XmlLiteModule;
 class XmlPartReader;
 
@@ -30,9 +31,11 @@ struct FixedPage {
 
 class FixedPageReader {
 public:
-    /// Gives what it has gathered when the part turns out to be missing, damaged or no page. A Path or Glyphs element
-    /// that cannot be understood is left out.
-    static FixedPage Parse(const XmlLiteModule& xmlLite, const std::wstring& path, FontCache& fonts);
+    /// Reads the page part `partName` of the package unpacked into `folder`. Gives what it has gathered when the part
+    /// turns out to be missing, damaged or no page. A Path or Glyphs element that cannot be understood is left out.
+    /// Throws ReadingAbandoned as `watch` does.
+    static FixedPage Parse(const XmlLiteModule& xmlLite, const std::wstring& folder, const std::wstring& partName,
+                           FontCache& fonts, const ReadingWatch& watch);
 
 private:
     /// What an open Canvas hands down to the elements in it.
@@ -41,7 +44,9 @@ private:
         bool hasUri = false;
     };
 
-    FixedPageReader(XmlPartReader& xml, FontCache& fonts, FixedPage& page) : m_xml{xml}, m_fonts{fonts}, m_page{page} {}
+    FixedPageReader(XmlPartReader& xml, const std::wstring& partName, FontCache& fonts, const ReadingWatch& watch,
+                    FixedPage& page)
+        : m_xml{xml}, m_partName{partName}, m_fonts{fonts}, m_watch{watch}, m_page{page} {}
 
     void ReadNodes();
     void ReadPageSize();
@@ -56,7 +61,9 @@ private:
     TransformChain Transforms() const;
 
     XmlPartReader& m_xml;
+    const std::wstring& m_partName;
     FontCache& m_fonts;
+    const ReadingWatch& m_watch;
     FixedPage& m_page;
     std::vector<Canvas> m_canvases;
     std::vector<std::wstring> m_canvasUris;

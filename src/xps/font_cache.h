@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,6 +15,13 @@
 namespace zav::ornivex::printer {
 
 class ContentTypes;
+
+/// Larger than any real font; a part of more is taken for a damaged font.
+inline constexpr std::uint64_t kMaxFontBytes = std::uint64_t{64} << 20;
+
+/// The bytes of a font part; none when it cannot be read. Throws std::runtime_error when it is larger than
+/// kMaxFontBytes.
+std::optional<std::vector<std::uint8_t>> ReadFontPart(const std::wstring& path);
 
 /// In the unit of the em size.
 struct TextExtent {
@@ -30,6 +38,7 @@ public:
     FontEntry& operator=(const FontEntry&) = delete;
 
     TextExtent Measure(std::wstring_view text, double emSize);
+    std::size_t Size() const { return m_bytes.size(); }
 
 private:
     std::vector<std::uint8_t> m_bytes;
@@ -37,35 +46,47 @@ private:
     TT::CharacterMapper m_mapper;
 };
 
-/// Measures text in the fonts of an unpacked package, each of which is loaded once.
+/// Measures text in the fonts of an unpacked package, each of which is read once while the fonts that it holds fit
+/// kMaxCachedBytes. Beyond that the font that has been used least recently makes room.
 class FontCache {
 public:
+    static constexpr std::uint64_t kMaxCachedBytes = 2 * kMaxFontBytes;
+
     /// `contentTypes` must outlive the cache.
     FontCache(std::wstring folder, const ContentTypes& contentTypes)
         : m_folder{std::move(folder)}, m_contentTypes{contentTypes} {}
 
-    /// `fontUri` counts from the package's root. Throws std::runtime_error unless it names a sound, obfuscated font.
-    TextExtent Measure(std::wstring_view text, const std::wstring& fontUri, double emSize);
+    /// `fontPart` is the part's name from the package's root. Throws std::runtime_error unless it names a sound,
+    /// obfuscated font.
+    TextExtent Measure(std::wstring_view text, const std::wstring& fontPart, double emSize);
+
+    /// The bytes of the fonts that it holds.
+    std::uint64_t CachedBytes() const { return m_cachedBytes; }
 
 private:
     /// A part's font, or why it could not be loaded.
     struct LoadedFont {
-        std::unique_ptr<FontEntry> entry;
-        std::string error;
+        std::unique_ptr<FontEntry> entry;  ///< Null until it is loaded, and again once it has made room.
+        std::string error;                 ///< A font that failed once fails again: the files do not change.
+        std::uint64_t lastUse = 0;
     };
+    /// By the part's file: a page may name one part in many ways, and each way must not cost a copy of the font or
+    /// another reading of the file.
+    using Fonts = std::map<std::wstring, LoadedFont>;
 
-    static LoadedFont LoadFont(const std::wstring& path);
-    FontEntry& Load(const std::wstring& fontUri);
-    /// The font of the part that `fontUri` names, read on first use.
-    const LoadedFont& Resolve(const std::wstring& fontUri);
+    FontEntry& Load(const std::wstring& fontPart);
+    /// The entry of the part that `fontPart` names.
+    Fonts::value_type& Resolve(const std::wstring& fontPart);
+    void LoadInto(const std::wstring& path, LoadedFont& font);
+    void MakeRoom(std::uint64_t bytes);
 
     std::wstring m_folder;
     const ContentTypes& m_contentTypes;
-    /// By the part's file: a page may name one part in many ways, and each way must not cost a copy of the font or
-    /// another reading of the file.
-    std::map<std::wstring, LoadedFont> m_fonts;
+    Fonts m_fonts;
     /// Each name as the pages spell it, so that a Glyphs element of a known font costs one look-up.
-    std::map<std::wstring, const LoadedFont*> m_byUri;
+    std::map<std::wstring, Fonts::value_type*> m_byName;
+    std::uint64_t m_cachedBytes = 0;
+    std::uint64_t m_uses = 0;
 };
 
 }  // namespace zav::ornivex::printer

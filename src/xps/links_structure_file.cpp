@@ -1,10 +1,10 @@
 #include "xps/links_structure_file.h"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
 #include "core/errors.h"
-#include "core/numbers.h"
 #include "core/text.h"
 #include "system/files.h"
 #include "system/folders.h"
@@ -17,6 +17,7 @@
 #include "xps/font_cache.h"
 #include "xps/font_obfuscation.h"
 #include "xps/font_record.h"
+#include "xps/interleaved_parts.h"
 #include "xps/part_names.h"
 #include "xps/record_file.h"
 #include "xps/zip_archive.h"
@@ -30,7 +31,7 @@ struct NamedLocation {
 };
 
 struct Document {
-    std::vector<FixedPage> pages;
+    std::vector<FixedPage> parts;  ///< In the order of DocumentSequence::GetPageParts().
     std::map<std::wstring, NamedLocation> locations;
 
     /// The element whose name follows the "#" at `hash` in `uri`; null when there is none.
@@ -42,7 +43,7 @@ struct Document {
 };
 
 void WriteFont(RecordFile& file, const std::wstring& path, bool obfuscated) {
-    auto bytes = ReadFileBytes(path);
+    auto bytes = ReadFontPart(path);
     if (!bytes || bytes->empty()) return;
     if (obfuscated) DeobfuscateFont(path, *bytes);
     const TT::FontFile font{*bytes};
@@ -50,14 +51,50 @@ void WriteFont(RecordFile& file, const std::wstring& path, bool obfuscated) {
         file.Write("TTF", name, GetFontFingerprint(font));
 }
 
-void UnpackAndWriteFonts(RecordFile& file, const std::wstring& packagePath, const std::wstring& folder) {
+bool IsFontPart(const std::wstring& name) { return name.ends_with(L".odttf") || name.ends_with(L".ttf"); }
+
+/// A part that was unpacked, and where in the package it begins.
+struct UnpackedPart {
+    std::size_t firstEntry;
+    std::wstring name;
+};
+
+/// Unpacks every part of the package into `folder`, those stored as pieces joined. Gives the font parts in the order
+/// of their first entries.
+std::vector<UnpackedPart> Unpack(const std::wstring& packagePath, const std::wstring& folder,
+                                 const ReadingWatch& watch) {
     ZipArchive package{packagePath};
+    UnpackBudget budget{FileSize(packagePath)};
+    std::vector<UnpackedPart> fonts;
+    InterleavedParts interleaved;
+    std::map<std::size_t, ZipEntryInfo> pieces;
     for (std::size_t index = 0; index < package.EntryCount(); ++index) {
+        watch.Check();
         ZipEntryInfo entry;
         if (package.GetZipEntryInfo(index, entry) != ZipResult::kOk) continue;
-        if (package.ExtractZipEntry(entry, folder) != ZipResult::kOk) continue;
-        const bool obfuscated = entry.name.ends_with(L".odttf");
-        if (obfuscated || entry.name.ends_with(L".ttf")) WriteFont(file, PartFilePath(folder, entry.name), obfuscated);
+        if (!budget.Take(entry.uncompressedSize)) throw PackageTooLarge{};
+        if (interleaved.Add(entry.name, index)) {
+            pieces.emplace(index, std::move(entry));
+        } else if (package.ExtractZipEntry(entry, folder) == ZipResult::kOk && IsFontPart(entry.name)) {
+            fonts.push_back({index, std::move(entry.name)});
+        }
+    }
+    for (const auto& [name, entries] : interleaved.Join()) {
+        watch.Check();
+        std::vector<ZipEntryInfo> inOrder;
+        for (const std::size_t index : entries) inOrder.push_back(std::move(pieces.at(index)));
+        if (package.ExtractJoined(inOrder, folder, name) == ZipResult::kOk && IsFontPart(name))
+            fonts.push_back({entries.front(), name});
+    }
+    std::ranges::sort(fonts, {}, &UnpackedPart::firstEntry);
+    return fonts;
+}
+
+void UnpackAndWriteFonts(RecordFile& file, const std::wstring& packagePath, const std::wstring& folder,
+                         const ReadingWatch& watch) {
+    for (const auto& [entry, name] : Unpack(packagePath, folder, watch)) {
+        watch.Check();
+        WriteFont(file, PartFilePath(folder, name), name.ends_with(L".odttf"));
     }
 }
 
@@ -72,21 +109,31 @@ void WriteProperties(RecordFile& file, const CoreProperties& properties) {
     WriteStringProperty(file, "Keywords", properties.keywords);
 }
 
-Document ReadPages(const XmlLiteModule& xmlLite, const std::vector<std::wstring>& paths, FontCache& fonts) {
+/// Each page part is read once, however often the document names it; a name's page is the first that holds it.
+Document ReadPages(const XmlLiteModule& xmlLite, const std::wstring& folder, const DocumentSequence& sequence,
+                   FontCache& fonts, const ReadingWatch& watch) {
     Document document;
-    for (const std::wstring& path : paths) {
-        FixedPage& page = document.pages.emplace_back(FixedPageReader::Parse(xmlLite, path, fonts));
-        // A target's page is told by the number that names its part, and not by its place in the document.
-        const std::int32_t pageIndex = LeadingInteger(FileNameOf(path)) - 1;
+    std::vector<std::int32_t> firstPage(sequence.GetPageParts().size(), -1);
+    for (std::int32_t index = 0; const std::uint32_t part : sequence.GetPages()) {
+        if (firstPage[part] < 0) firstPage[part] = index;
+        ++index;
+    }
+    for (std::size_t part = 0; part < sequence.GetPageParts().size(); ++part) {
+        watch.Check();
+        FixedPage& page = document.parts.emplace_back(
+            FixedPageReader::Parse(xmlLite, folder, sequence.GetPageParts()[part], fonts, watch));
         for (const auto& [name, point] : std::exchange(page.anchors, {}))
-            document.locations.emplace(name, NamedLocation{pageIndex, point});
+            document.locations.emplace(name, NamedLocation{firstPage[part], point});
     }
     return document;
 }
 
-void WritePageSizes(RecordFile& file, const Document& document) {
-    for (std::int32_t index = 0; const FixedPage& page : document.pages)
-        file.Write("PageSize", index++, page.width, page.height);
+void WritePageSizes(RecordFile& file, const Document& document, const DocumentSequence& sequence,
+                    const ReadingWatch& watch) {
+    for (std::int32_t index = 0; const std::uint32_t part : sequence.GetPages()) {
+        watch.Check();
+        file.Write("PageSize", index++, document.parts[part].width, document.parts[part].height);
+    }
 }
 
 void WriteOutline(RecordFile& file, const Document& document, const DocumentOutline& outline) {
@@ -99,9 +146,11 @@ void WriteOutline(RecordFile& file, const Document& document, const DocumentOutl
     }
 }
 
-void WriteLinks(RecordFile& file, const Document& document) {
-    for (std::int32_t index = 0; const FixedPage& page : document.pages) {
-        for (const auto& [uri, area] : page.links) {
+void WriteLinks(RecordFile& file, const Document& document, const DocumentSequence& sequence,
+                const ReadingWatch& watch) {
+    for (std::int32_t index = 0; const std::uint32_t part : sequence.GetPages()) {
+        for (const auto& [uri, area] : document.parts[part].links) {
+            watch.Check();
             if (Contains(uri, L"://")) {
                 file.Write("Hyperlink", index, area, uri);
             } else if (const NamedLocation* location = document.Find(uri, uri.find(L'#'))) {
@@ -115,29 +164,30 @@ void WriteLinks(RecordFile& file, const Document& document) {
 }  // namespace
 
 std::wstring CreateLinksStructureFile(const XmlLiteModule& xmlLite, const std::wstring& packagePath,
-                                      const std::wstring& uid, bool withLinks) {
+                                      const std::wstring& uid, bool withLinks, const ReadingWatch& watch) {
     RecordFile file{PathInFolder(GetWorkingFolder(), uid + L".links")};
     if (!file.IsGood()) return {};
     file.Write("#LinksStructureFile v1.0");
 
     const TempFolderGuard extraction{uid};
     const std::wstring& folder = extraction.Path();
-    UnpackAndWriteFonts(file, packagePath, folder);
+    UnpackAndWriteFonts(file, packagePath, folder, watch);
 
     ContentTypes contentTypes;
     Attempt([&] { contentTypes.Read(xmlLite, PartFilePath(folder, L"[Content_Types].xml")); });
     Attempt([&] { WriteProperties(file, CoreProperties::Read(xmlLite, PartFilePath(folder, L"docProps/core.xml"))); });
 
-    DocumentSequence sequence{xmlLite, folder};
+    DocumentSequence sequence{xmlLite, folder, watch};
     if (!sequence.ReadSequence() || !sequence.ReadFixedDocument()) return {};
-    if (sequence.GetPagePaths().empty()) return file.Finish();
+    if (sequence.GetPages().empty()) return file.Finish();
 
     FontCache fonts{folder, contentTypes};
-    const Document document = ReadPages(xmlLite, sequence.GetPagePaths(), fonts);
-    WritePageSizes(file, document);
+    const Document document = ReadPages(xmlLite, folder, sequence, fonts, watch);
+    WritePageSizes(file, document, sequence, watch);
     if (sequence.ReadStructureRelationship())
         Attempt([&] { WriteOutline(file, document, DocumentOutline::Read(xmlLite, sequence.GetStructurePath())); });
-    if (withLinks) WriteLinks(file, document);
+    if (withLinks) WriteLinks(file, document, sequence, watch);
+    watch.Check();
     return file.Finish();
 }
 

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "xps/reading_watch.h"
+#include "xps/unpack_budget.h"
+
 namespace zav::ornivex::printer {
 
 class XmlLiteModule;
@@ -11,8 +14,10 @@ class XmlLiteModule;
 /// named after the job's `uid`.
 ///
 /// Gives the file's path, or the empty path when the package has no readable document or the file cannot be written.
-/// Throws std::runtime_error for a damaged font. Only a file whose path is given is left behind.
+/// Throws PackageTooLarge when the package would unpack to more than its UnpackBudget, ReadingAbandoned as `watch`
+/// does, and std::runtime_error for a damaged font or a part whose pieces do not fit together. Only a file whose path
+/// is given is left behind.
 std::wstring CreateLinksStructureFile(const XmlLiteModule& xmlLite, const std::wstring& packagePath,
-                                      const std::wstring& uid, bool withLinks);
+                                      const std::wstring& uid, bool withLinks, const ReadingWatch& watch = {});
 
 }  // namespace zav::ornivex::printer

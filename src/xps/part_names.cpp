@@ -40,6 +40,25 @@ bool IsOrdinaryName(std::wstring_view name) {
            std::ranges::none_of(name, [](wchar_t character) { return character < L' '; }) && !IsDeviceName(name);
 }
 
+/// The segments of `name` after `separator` each, with the steps to the same folder and to the parent taken. Empty when
+/// the name is empty, leaves its root or has a segment that is no ordinary name.
+std::wstring PartName(std::wstring_view name, wchar_t separator) {
+    std::wstring below;
+    while (!name.empty()) {
+        const std::wstring_view segment = name.substr(0, name.find_first_of(kSeparators));
+        name.remove_prefix(std::min(segment.size() + 1, name.size()));
+        if (segment.empty() || segment == L".") continue;
+        if (segment == L".." && !below.empty()) {
+            below.erase(below.rfind(separator));
+        } else if (IsOrdinaryName(segment)) {
+            below.append(1, separator).append(segment);
+        } else {
+            return {};
+        }
+    }
+    return below;
+}
+
 }  // namespace
 
 std::wstring SanitizeEntryName(std::wstring_view name) {
@@ -48,24 +67,13 @@ std::wstring SanitizeEntryName(std::wstring_view name) {
 }
 
 std::wstring ResolveReference(std::wstring_view referrer, std::wstring_view reference) {
-    if (StartsWithSeparator(reference)) return std::wstring{reference};
-    return std::wstring{referrer.substr(0, referrer.find_last_of(kSeparators) + 1)}.append(reference);
+    const std::wstring_view folder =
+        StartsWithSeparator(reference) ? L"" : referrer.substr(0, referrer.find_last_of(kSeparators) + 1);
+    return PartName(std::wstring{folder}.append(reference), L'/');
 }
 
 std::wstring PartFilePath(std::wstring_view folder, std::wstring_view partName) {
-    std::wstring below;
-    while (!partName.empty()) {
-        const std::wstring_view segment = partName.substr(0, partName.find_first_of(kSeparators));
-        partName.remove_prefix(std::min(segment.size() + 1, partName.size()));
-        if (segment.empty() || segment == L".") continue;
-        if (segment == L".." && !below.empty()) {
-            below.erase(below.rfind(L'\\'));
-        } else if (IsOrdinaryName(segment)) {
-            below.append(L"\\").append(segment);
-        } else {
-            return {};
-        }
-    }
+    const std::wstring below = PartName(partName, L'\\');
     return folder.empty() || below.empty() ? std::wstring{} : std::wstring{folder}.append(below, 1);
 }
 

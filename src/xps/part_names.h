@@ -8,7 +8,8 @@ namespace zav::ornivex::printer {
 /// A zip entry's name without drive, leading separators and whatever comes before a step to a parent folder.
 std::wstring SanitizeEntryName(std::wstring_view name);
 
-/// The name of the part that a Source or Target within the part `referrer` stands for.
+/// The name of the part that a Source or Target within the part `referrer` stands for, in the form "/a/b" that
+/// content types use. Empty when it would leave the package.
 std::wstring ResolveReference(std::wstring_view referrer, std::wstring_view reference);
 
 /// The file of a part below `folder`, which ends in a separator. Every name from a package becomes a path here and

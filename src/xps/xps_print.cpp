@@ -1,5 +1,7 @@
 #include "xps/xps_print.h"
 
+#include <new>
+
 #include "framework/helper_print.h"
 #include "system/folders.h"
 #include "system/xml_lite_module.h"
@@ -27,9 +29,24 @@ bool XpsPrint::WriteLinks(bool withLinks, prnConversionResult& result) {
     const XmlLiteModule xmlLite;
     if (!xmlLite) return false;
 
-    result = prnConversionError;
-    const std::wstring uid = m_converter.GetPrintMonitor()->GetJobUID().GetText();
-    m_linksFile.Reset(CreateLinksStructureFile(xmlLite, m_package, uid, withLinks));
+    CPrintMonitor& monitor = *m_converter.GetPrintMonitor();
+    const ReadingWatch watch{[&monitor] { return monitor.IsWatching(); }};
+    const std::wstring uid = monitor.GetJobUID().GetText();
+    try {
+        result = prnConversionError;
+        m_linksFile.Reset(CreateLinksStructureFile(xmlLite, m_package, uid, withLinks, watch));
+    } catch (const ReadingAbandoned&) {
+        throw;  // The watch has ended and has the result.
+    } catch (const PackageTooLarge&) {
+        result = prnConversionCannotCreateTempData;
+        return false;
+    } catch (const std::bad_alloc&) {
+        result = prnConversionOutOfMemory;
+        return false;
+    } catch (const std::exception&) {
+        result = prnConversionCannotOpenInput;  // A damaged font, or a part broken into pieces that do not fit.
+        return false;
+    }
     m_request.SetDriverHint(m_linksFile.Path().c_str());
     return true;
 }

@@ -29,8 +29,8 @@ public:
     XpsPrint(XpsHelperConverter& converter, CConversionInfo& request, std::wstring package)
         : m_converter{converter}, m_request{request}, m_package{std::move(package)} {}
 
-    /// Writes the links file and names it in the request. False, with its `result`, when XmlLite is missing.
-    /// Throws like CreateLinksStructureFile, with `result` at prnConversionError.
+    /// Writes the links file and names it in the request, as a step of Print: it gives up when the watch ends. False,
+    /// with its `result`, when XmlLite is missing or the package cannot be read.
     bool WriteLinks(bool withLinks, prnConversionResult& result);
 
     /// Starts the converter's watch, runs `firstStep` under it if there is one, and has the helper print the package.

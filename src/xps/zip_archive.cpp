@@ -152,14 +152,32 @@ ZipResult ZipArchive::ExtractZipEntry(const ZipEntryInfo& entry, const std::wstr
 
     UniqueHandle file = CreateTarget(folder, path, entry.attributes);
     if (!file) return ZipResult::kCannotCreateFile;
-    const ZipResult result = CopyData(entry, file.Get());
-    if (result == ZipResult::kOk) {
+    const ZipResult result = Fill(file, path, {&entry, 1});
+    if (result == ZipResult::kOk)
         SetFileTime(file.Get(), &entry.creationTime, &entry.accessTime, &entry.modificationTime);
-    } else {
+    return result;
+}
+
+ZipResult ZipArchive::ExtractJoined(std::span<const ZipEntryInfo> pieces, const std::wstring& folder,
+                                    const std::wstring& partName) {
+    const std::wstring path = PartFilePath(folder, partName);
+    if (path.empty()) return ZipResult::kCannotCreateFile;
+    CreateFolders(folder, path);
+    UniqueHandle file{CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr)};
+    if (!file) return ZipResult::kCannotCreateFile;
+    return Fill(file, path, pieces);
+}
+
+ZipResult ZipArchive::Fill(UniqueHandle& file, const std::wstring& path, std::span<const ZipEntryInfo> entries) {
+    for (const ZipEntryInfo& entry : entries) {
+        ZipResult result = GoToEntry(entry.index);
+        if (result == ZipResult::kOk) result = CopyData(entry, file.Get());
+        if (result == ZipResult::kOk) continue;
         file.Reset();
         RemoveFile(path);
+        return result;
     }
-    return result;
+    return ZipResult::kOk;
 }
 
 ZipResult ZipArchive::GoToEntry(std::size_t index) {

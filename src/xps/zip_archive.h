@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -51,10 +52,17 @@ public:
     /// Writes an entry to PartFilePath(folder, entry.name), making the folders on the way. A failure leaves no file.
     ZipResult ExtractZipEntry(const ZipEntryInfo& entry, const std::wstring& folder);
 
+    /// Writes the data of the `pieces` one after the other to PartFilePath(folder, partName), which must not exist yet.
+    /// A failure leaves no file.
+    ZipResult ExtractJoined(std::span<const ZipEntryInfo> pieces, const std::wstring& folder,
+                            const std::wstring& partName);
+
 private:
     ZipResult GoToEntry(std::size_t index);
     ZipResult ReadLocalExtraField(std::vector<std::uint8_t>& field);
     ZipResult CopyData(const ZipEntryInfo& entry, HANDLE file);
+    /// Copies the data of the entries in their order; a failure removes the file.
+    ZipResult Fill(UniqueHandle& file, const std::wstring& path, std::span<const ZipEntryInfo> entries);
 
     ZipSource m_source;
     Unique<unzFile, &unzClose> m_zip;

@@ -21,6 +21,9 @@ int main(int, char** argv) {
         {"field_codes", {R"(HYPERLINK "C:\\a b.doc" \l "x" \o tip \n)", "REF _Ref1 \\h", "Title|1|Subtitle|2"}},
         {"entry_names", {"/Documents/1/../Pages/1.fpage", "C:\\a\\..\\nul.txt:stream", "../com1/CON. ", "a%2e%2e/b"}},
         {"quoting", {R"(C:\a b\" /o \\)"}},
+        {"pieces",
+         {"a/1.fpage/[1].piece\nb\na/1.fpage/[0].PIECE\na/1.fpage/[2].last.piece\nc/[0].last.piece",
+          "x/[0].piece\nx/[1].piece\nx/[01].last.piece"}},
     };
     for (const auto& [reader, inputs] : seeds) {
         const std::filesystem::path folder = std::filesystem::path{argv[1]} / reader;

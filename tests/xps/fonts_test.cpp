@@ -1,3 +1,5 @@
+#include <psapi.h>
+
 #include "core/errors.h"
 #include "support/font_builder.h"
 #include "support/testing.h"
@@ -152,6 +154,36 @@ TEST(FontCache, ReadsEachPartAtMostOnceHoweverThePagesNameIt) {
     EXPECT_EQ(width("/Resources/" + missing), -1);
     WriteTestFile(Wide("package\\Resources\\" + missing), BuildFont(TinyFont()));
     EXPECT_EQ(width("Resources/" + missing), -1);
+}
+
+TEST(FontCache, HoldsFontsOnlyUpToItsBudgetAndReadsAgainWhatMadeRoom) {
+    const std::string guid = kFontPart.substr(kFontPart.find('/') + 1);
+    constexpr int kFonts = 4;
+    {
+        FontTables large = TinyFont();
+        large["glyf"] = std::string(std::size_t{48} << 20, '\0');
+        const std::string font = Obfuscated(BuildFont(large));
+        for (int folder = 0; folder < kFonts; ++folder)
+            WriteTestFile(Wide("package\\" + std::to_string(folder) + "\\" + guid), font);
+    }
+    ContentTypes types;
+    types.Read(XmlLiteModule{},
+               WriteTestFile(L"types.xml",
+                             "<Types><Default Extension='odttf' "
+                             "ContentType='application/vnd.ms-package.obfuscated-opentype'/></Types>"));
+    const auto memoryInUse = [] {
+        PROCESS_MEMORY_COUNTERS counters{};
+        GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+        return counters.WorkingSetSize;
+    };
+
+    const std::size_t before = memoryInUse();
+    FontCache fonts{TestPath(L"package\\"), types};
+    for (int round = 0; round < 2; ++round) {
+        for (int folder = 0; folder < kFonts; ++folder)
+            EXPECT_EQ(fonts.Measure(L"AB", Wide("/" + std::to_string(folder) + "/" + guid), 16).width, 12);
+    }
+    EXPECT_LT(memoryInUse() - before, FontCache::kMaxCachedBytes + (std::size_t{16} << 20));
 }
 
 }  // namespace

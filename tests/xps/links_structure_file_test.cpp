@@ -8,6 +8,7 @@
 #include "support/xps_package.h"
 #include "system/folders.h"
 #include "system/xml_lite_module.h"
+#include "xps/hostile_packages.h"
 
 namespace zav::ornivex::printer::test {
 namespace {
@@ -166,7 +167,98 @@ TEST(LinksStructureFile, FollowsTheLayoutOfAPrintDriver) {
     package["/P/12.fpage"].data = PageMarkup("<Path Name='a' Data='M 4,8'/>");
     package.SetOutline("<OutlineEntry OutlineLevel='1' Description='A' OutlineTarget='#a'/>",
                        "/Documents/1/Structure/DocStructure.struct");
-    EXPECT_EQ(LinksOf(package.Bytes()), kBlankPage + "PageSize 1 612 792\nPageSize 2 0 0\nOutlineNode 1 0041 11 3 6\n");
+    EXPECT_EQ(LinksOf(package.Bytes()), kBlankPage + "PageSize 1 612 792\nPageSize 2 0 0\nOutlineNode 1 0041 0 3 6\n");
+}
+
+TEST(LinksStructureFile, ReadsAPrintDriversLayoutAsItsOwnRelationshipsAndNamesTellIt) {
+    const std::string cover = "<Path" + kLink + kSquare + "/>";
+    const std::string text = "<Path Name='a' Data='M 4,8'/>";
+    const auto linkedText = [](const std::string& fontUri) {
+        return "<Glyphs" + kLink + " FontUri='" + fontUri +
+               "' FontRenderingEmSize='16' OriginX='40' OriginY='100' UnicodeString='AB'/>";
+    };
+    const std::string outline = "<OutlineEntry OutlineLevel='1' Description='A' OutlineTarget='#a'/>";
+    XpsPackage usual{{cover, text + linkedText("/" + kFontPart)}};
+    usual[kFontPart].data = Obfuscated(BuildFont(TinyFont()));
+    usual.SetOutline(outline);
+
+    // The sequence is named only by the package's relationships, names count from the part that holds them, and the
+    // pages carry no number.
+    const std::string guid = kFontPart.substr(kFontPart.find('/') + 1);
+    XpsPackage driver{{}};
+    for (const std::string name : {"FixedDocSeq.fdseq", kDocumentPart.c_str(), "_rels/.rels"}) driver.Remove(name);
+    driver["_rels/.rels"].data =
+        "<Relationships><Relationship Type='http://schemas.microsoft.com/xps/2005/06/fixedrepresentation' "
+        "Target='Job/Job.fdseq'/></Relationships>";
+    driver["Job/Job.fdseq"].data =
+        "<FixedDocumentSequence><DocumentReference Source='Doc/FixedDocument.fdoc'/>"
+        "</FixedDocumentSequence>";
+    driver["Job/Doc/FixedDocument.fdoc"].data =
+        "<FixedDocument><PageContent Source='Pages/cover.fpage'/><PageContent Source='Pages/text.fpage'/>"
+        "</FixedDocument>";
+    driver["Job/Doc/Pages/cover.fpage"].data = PageMarkup(cover);
+    driver["Job/Doc/Pages/text.fpage"].data = PageMarkup(text + linkedText("../Fonts/" + guid));
+    driver["Job/Doc/Fonts/" + guid].data = Obfuscated(BuildFont(TinyFont()));
+    driver["Job/Doc/_rels/FixedDocument.fdoc.rels"].data =
+        "<Relationships><Relationship Type='http://schemas.microsoft.com/xps/2005/06/documentstructure' "
+        "Target='Structure/Outline.struct'/></Relationships>";
+    driver["Job/Doc/Structure/Outline.struct"].data = "<DocumentStructure>" + outline + "</DocumentStructure>";
+
+    const std::string expected = LinksOf(usual.Bytes());
+    EXPECT_THAT(expected, testing::HasSubstr("\nOutlineNode 1 0041 1 3 6\nHyperlink 0 0 3 3 0 "));
+    EXPECT_THAT(expected, testing::HasSubstr("\nHyperlink 1 "));
+    EXPECT_EQ(LinksOf(driver.Bytes()), expected);
+}
+
+TEST(LinksStructureFile, APartStoredAsPiecesIsJoinedInTheirOrder) {
+    XpsPackage package{{"<Path" + kLink + kSquare + "/>"}};
+    package[kFontPart].data = Obfuscated(BuildFont(TinyFont()));
+    const std::string whole = LinksOf(package.Bytes());
+    ASSERT_THAT(whole, testing::HasSubstr("\nHyperlink 0 0 3 3 0 003a002f002f\n"));
+
+    const std::tuple<const char*, std::string, std::string> cases[] = {
+        {"in order", InPieces(package, kPagePart, {0, 1, 2}), whole},
+        {"out of order", InPieces(package, kPagePart, {2, 0, 1}), whole},
+        {"one piece", InPieces(package, kPagePart, {0}), whole},
+        {"font", InPieces(package, kFontPart, {1, 0, 3, 2}), whole},
+        {"content types", InPieces(package, "[Content_Types].xml", {0, 1}), whole},
+        {"missing", InPieces(package, kPagePart, {0, 2}), "Piece of a part missing"},
+        {"no last", InPieces(package, kPagePart, {1, 0}, "docProps/other.xml", false), "Piece of a part missing"},
+        {"repeated", InPieces(package, kPagePart, {0, 1, 1, 2}), "Piece of a part repeated"},
+        {"after the last", InPieces(package, kPagePart, {0, 1}, kPagePart + "/[2].piece"),
+         "Piece of a part after its last"},
+    };
+    for (const auto& [what, bytes, outcome] : cases) EXPECT_EQ(LinksOf(bytes), outcome) << what;
+}
+
+TEST(LinksStructureFile, APackageThatWouldFillTheDiskIsRefusedAndLeavesNothing) {
+    const std::string font = BuildFont(TinyFont());
+    FontTables huge = TinyFont();
+    huge["glyf"] = std::string(std::size_t{65} << 20, '\0');
+    XpsPackage hugeFont{{""}};
+    hugeFont["a.ttf"].data = BuildFont(huge);
+    hugeFont["noise"] = {.name = "noise", .data = Noise(400'000), .deflated = false};
+
+    const std::tuple<const char*, std::string, std::string> cases[] = {
+        {"entries on one stream", OverlappingEntries(std::string(1 << 20, 'x'), 300), "Package unpacks to too much"},
+        {"one deflated entry", PackageWith("big", std::string(std::size_t{70} << 20, ' ')),
+         "Package unpacks to too much"},
+        {"huge font", hugeFont.Bytes(), "Font too large"},
+    };
+    for (const auto& [what, bytes, outcome] : cases) EXPECT_EQ(LinksOf(bytes), outcome) << what;
+}
+
+TEST(LinksStructureFile, GivesUpAsSoonAsItIsNoLongerWanted) {
+    const std::wstring input = WriteTestFile(L"input.xps", XpsPackage::WithTextPages(3).Bytes());
+    int checks = 0;
+    DeleteFileW(CreateLinksStructureFile({}, input, kUid, true, ReadingWatch{[&] { return ++checks > 0; }}).c_str());
+    for (const int wanted : {0, checks / 3, 2 * checks / 3, checks - 1}) {
+        int left = wanted;
+        EXPECT_THROW(CreateLinksStructureFile({}, input, kUid, true, ReadingWatch{[&] { return left-- > 0; }}),
+                     ReadingAbandoned)
+            << wanted << " of " << checks;
+        EXPECT_THAT(ListFolder(GetWorkingFolder()), IsEmpty());
+    }
 }
 
 TEST(LinksStructureFile, TextIsMeasuredOnlyInFontsOfTheObfuscatedType) {

@@ -1,7 +1,13 @@
+#include <psapi.h>
+
+#include <chrono>
+
 #include "support/font_builder.h"
 #include "support/jobs.h"
 #include "support/pdf.h"
+#include "support/role_process.h"
 #include "support/xps_package.h"
+#include "xps/hostile_packages.h"
 
 namespace zav::ornivex::printer::test {
 namespace {
@@ -47,7 +53,7 @@ TEST(XpsRoute, AHostilePackageEndsWithAResultAndLeavesNothing) {
     const std::tuple<const char*, std::string, Outcome> cases[] = {
         {"not a zip", "junk", FailedWith(prnConversionHostTerminatedDuringInit)},
         {"truncated", XpsPackage{{""}}.Bytes().substr(0, 100), FailedWith(prnConversionHostTerminatedDuringInit)},
-        {"font", badFont.Bytes(), FailedWith(prnConversionHostTerminatedDuringPrint)},
+        {"font", badFont.Bytes(), FailedWith(prnConversionCannotOpenInput)},
         {"escaping names", escaping.Bytes(), kConverted},
     };
     CPrintJob job{Product()};
@@ -56,6 +62,92 @@ TEST(XpsRoute, AHostilePackageEndsWithAResultAndLeavesNothing) {
         EXPECT_EQ(Convert(job, WriteTestFile(L"damaged.xps", bytes)), outcome);
         ExpectNothingLeftBehind(kHelper);
         EXPECT_FALSE(Exists(L"C:\\escaped"));
+    }
+}
+
+constexpr long kInitializationTimeout = 2000;
+constexpr long kFileTimeout = 5000;
+
+// Converts arguments[0] with short time-outs, writes its peak memory in megabytes to arguments[1], and exits with
+// the conversion result.
+TEST_ROLE(ConvertWithShortTimeOuts) {
+    CPrintJob job{Product()};
+    job.SetInitializationTimeout(kInitializationTimeout);
+    job.SetPageConversionTimeout(kInitializationTimeout);
+    job.SetFileConversionTimeout(kFileTimeout);
+    const Outcome outcome = Convert(job, arguments[0]);
+    PROCESS_MEMORY_COUNTERS memory{};
+    GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof memory);
+    standin::WriteWholeFile(arguments[1], std::to_string(memory.PeakWorkingSetSize >> 20));
+    return outcome.conversion;
+}
+
+TEST(XpsRoute, AHostilePackageEndsWithinItsTimeOutsAndBoundsWithAClearResult) {
+    XpsPackage page{{"<Path FixedPage.NavigateUri='https://a' Data='M 0,0 L 9,0 9,9 0,9 Z'/>"}};
+    XpsPackage manyPages = page;
+    std::string references;
+    for (int count = 0; count < 300'000; ++count) references += "<PageContent Source='Pages/1.fpage'/>";
+    manyPages[kDocumentPart].data = "<FixedDocument>" + references + "</FixedDocument>";
+    XpsPackage manyParts = page;
+    references.clear();
+    for (int count = 0; count < 300'000; ++count) references += "<PageContent Source='" + std::to_string(count) + "'/>";
+    manyParts[kDocumentPart].data = "<FixedDocument>" + references + "</FixedDocument>";
+    const auto hugeFont = [] {
+        FontTables huge = TinyFont();
+        huge["glyf"] = std::string(std::size_t{65} << 20, '\0');
+        XpsPackage package{{""}};
+        package["a.ttf"].data = BuildFont(huge);
+        package["noise"] = {.name = "noise", .data = Noise(400'000), .deflated = false};
+        return package.Bytes();
+    };
+    const auto manyFonts = [] {
+        FontTables large = TinyFont();
+        large["glyf"] = std::string(std::size_t{40} << 20, '\0');
+        const std::string font = Obfuscated(BuildFont(large));
+        std::string glyphs;
+        XpsPackage package{{""}};
+        for (int copy = 0; copy < 10; ++copy) {
+            const std::string part = "Resources/" + std::to_string(copy) + "/" + kFontPart.substr(10);
+            package[part].data = font;
+            glyphs += "<Glyphs FixedPage.NavigateUri='https://a' FontUri='/" + part +
+                      "' FontRenderingEmSize='16' OriginX='0' OriginY='20' UnicodeString='A'/>";
+        }
+        package["Documents/1/Pages/1.fpage"].data = PageMarkup(glyphs);
+        return package.Bytes();
+    };
+    // Whether the writer is through before PrintInit is due depends on the machine; either way the end is in time.
+    const auto convertedOrTimedOut = testing::AnyOf(prnSuccess, prnConversionInitTimeout);
+    const std::tuple<const char*, std::function<std::string()>, testing::Matcher<int>> cases[] = {
+        {"entries on one stream", [] { return OverlappingEntries(std::string(1 << 20, 'x'), 300); },
+         prnConversionCannotCreateTempData},
+        {"many large fonts", manyFonts, prnConversionCannotCreateTempData},
+        {"huge font", hugeFont, prnConversionCannotOpenInput},
+        {"300,000 pages", [&] { return manyPages.Bytes(); }, convertedOrTimedOut},
+        {"300,000 page parts", [&] { return manyParts.Bytes(); }, prnConversionInitTimeout},
+        {"pieces in order",
+         [&] {
+             return InPieces(page, "Documents/1/Pages/1.fpage", {0, 1, 2});
+         },
+         prnSuccess},
+        {"pieces out of order",
+         [&] {
+             return InPieces(page, "Documents/1/Pages/1.fpage", {2, 0, 1});
+         },
+         prnSuccess},
+        {"missing pieces",
+         [&] {
+             return InPieces(page, "Documents/1/Pages/1.fpage", {0, 2});
+         },
+         prnConversionCannotOpenInput},
+    };
+    for (const auto& [what, bytes, result] : cases) {
+        SCOPED_TRACE(what);
+        const std::wstring input = WriteTestFile(L"hostile.xps", bytes());
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_THAT(RoleProcess(L"ConvertWithShortTimeOuts", {input, TestPath(L"peak")}).Wait(), result);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds{kFileTimeout + 3000});
+        EXPECT_LT(std::stoi(ReadWholeFile(TestPath(L"peak")).value()), 200);
+        ExpectNothingLeftBehind(kHelper);
     }
 }
 

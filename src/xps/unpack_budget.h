@@ -1,0 +1,42 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <stdexcept>
+
+namespace zav::ornivex::printer {
+
+/// Thrown when a package would unpack to more than its budget.
+class PackageTooLarge : public std::runtime_error {
+public:
+    PackageTooLarge() : std::runtime_error{"Package unpacks to too much"} {}
+};
+
+/// What unpacking one package may write to the disk. No package that a real writer makes comes near these limits: a
+/// package that passes them was made to fill the disk, such as one whose entries all point at one compressed stream.
+class UnpackBudget {
+public:
+    /// The most that one part may unpack to.
+    static constexpr std::uint64_t kEntryBytes = std::uint64_t{1} << 30;
+    /// The most that a package may unpack to in all.
+    static constexpr std::uint64_t kTotalBytes = std::uint64_t{4} << 30;
+    /// A package may unpack to this many times its own size ...
+    static constexpr std::uint64_t kRatio = 200;
+    /// ... or to this much, whatever its size.
+    static constexpr std::uint64_t kAlwaysAllowed = std::uint64_t{64} << 20;
+
+    explicit UnpackBudget(std::uint64_t packageSize)
+        : m_left{std::min(kTotalBytes, std::max(kAlwaysAllowed, packageSize * kRatio))} {}
+
+    /// Takes what a part unpacks to; false, taking nothing, when that passes a limit.
+    bool Take(std::uint64_t bytes) {
+        if (bytes > kEntryBytes || bytes > m_left) return false;
+        m_left -= bytes;
+        return true;
+    }
+
+private:
+    std::uint64_t m_left;
+};
+
+}  // namespace zav::ornivex::printer
