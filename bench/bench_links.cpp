@@ -18,9 +18,20 @@ namespace {
 
 constexpr int kFewPages = 200;
 constexpr int kManyPages = 2000;
+/// A page of text, named again and again by the document: a package made to keep the writer busy.
+constexpr int kFewEntries = 30'000;
+constexpr int kManyEntries = 300'000;
 
 std::wstring WritePackage(int pages) {
     return WriteTestFile(std::to_wstring(pages) + L".xps", XpsPackage::WithTextPages(pages).Bytes());
+}
+
+std::wstring WriteRepeatingPackage(int entries) {
+    XpsPackage package = XpsPackage::WithTextPages(1);
+    std::string references;
+    for (int entry = 0; entry < entries; ++entry) references += "<PageContent Source='Pages/1.fpage'/>\n";
+    package[kDocumentPart].data = "<FixedDocument>" + references + "</FixedDocument>";
+    return WriteTestFile(L"repeating" + std::to_wstring(entries) + L".xps", package.Bytes());
 }
 
 void WriteLinks(const std::wstring& package) {
@@ -64,13 +75,26 @@ extern "C" int wmain() {
     Report("links_vs_unpack_ratio", Median(againstUnpacking));
     Report("links_growth_ratio", Median(growth));
 
-    const std::wstring role = L"PeakOfLinksWriter";
-    const RoleProcess writers[] = {RoleProcess{role, {many}}, RoleProcess{role, {many}}, RoleProcess{role, {many}}};
-    std::vector<double> peaks;
-    for (const RoleProcess& writer : writers) peaks.push_back(writer.Wait() / 1024.0);
-    const double peak = Median(peaks);
-    Insist(peak > 1, "measuring the memory");
-    Report("links_peak_mb", peak);
+    const auto peakOf = [](const std::wstring& package) {
+        const std::wstring role = L"PeakOfLinksWriter";
+        const RoleProcess writers[] = {RoleProcess{role, {package}}, RoleProcess{role, {package}},
+                                       RoleProcess{role, {package}}};
+        std::vector<double> peaks;
+        for (const RoleProcess& writer : writers) peaks.push_back(writer.Wait() / 1024.0);
+        Insist(Median(peaks) > 1, "measuring the memory");
+        return Median(peaks);
+    };
+    Report("links_peak_mb", peakOf(many));
+
+    const std::wstring fewEntries = WriteRepeatingPackage(kFewEntries),
+                       manyEntries = WriteRepeatingPackage(kManyEntries);
+    const double fewSeconds = MedianOf(3, [&] { return Seconds([&] { WriteLinks(fewEntries); }); });
+    const double manySeconds = MedianOf(3, [&] { return Seconds([&] { WriteLinks(manyEntries); }); });
+    Report("repeated_pages_seconds", manySeconds);
+    Report("repeated_pages_growth_ratio", manySeconds / kManyEntries / (fewSeconds / kFewEntries));
+    const double fewPeak = peakOf(fewEntries), manyPeak = peakOf(manyEntries);
+    Report("repeated_pages_peak_mb", manyPeak);
+    Report("repeated_pages_memory_growth_ratio", manyPeak / fewPeak);
     return 0;
 }
 
