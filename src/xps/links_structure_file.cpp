@@ -61,10 +61,9 @@ struct UnpackedPart {
 
 /// Unpacks every part of the package into `folder`, those stored as pieces joined. Gives the font parts in the order
 /// of their first entries.
-std::vector<UnpackedPart> Unpack(const std::wstring& packagePath, const std::wstring& folder,
+std::vector<UnpackedPart> Unpack(const std::wstring& packagePath, const std::wstring& folder, UnpackBudget& budget,
                                  const ReadingWatch& watch) {
     ZipArchive package{packagePath};
-    UnpackBudget budget{FileSize(packagePath)};
     std::vector<UnpackedPart> fonts;
     InterleavedParts interleaved;
     std::map<std::size_t, ZipEntryInfo> pieces;
@@ -91,8 +90,8 @@ std::vector<UnpackedPart> Unpack(const std::wstring& packagePath, const std::wst
 }
 
 void UnpackAndWriteFonts(RecordFile& file, const std::wstring& packagePath, const std::wstring& folder,
-                         const ReadingWatch& watch) {
-    for (const auto& [entry, name] : Unpack(packagePath, folder, watch)) {
+                         UnpackBudget& budget, const ReadingWatch& watch) {
+    for (const auto& [entry, name] : Unpack(packagePath, folder, budget, watch)) {
         watch.Check();
         WriteFont(file, PartFilePath(folder, name), name.ends_with(L".odttf"));
     }
@@ -165,17 +164,21 @@ void WriteLinks(RecordFile& file, const Document& document, const DocumentSequen
 
 std::wstring CreateLinksStructureFile(const XmlLiteModule& xmlLite, const std::wstring& packagePath,
                                       const std::wstring& uid, bool withLinks, const ReadingWatch& watch) {
-    RecordFile file{PathInFolder(GetWorkingFolder(), uid + L".links")};
+    UnpackBudget budget{FileSize(packagePath)};
+    RecordFile file{PathInFolder(GetWorkingFolder(), uid + L".links"), budget};
     if (!file.IsGood()) return {};
     file.Write("#LinksStructureFile v1.0");
 
     const TempFolderGuard extraction{uid};
     const std::wstring& folder = extraction.Path();
-    UnpackAndWriteFonts(file, packagePath, folder, watch);
+    UnpackAndWriteFonts(file, packagePath, folder, budget, watch);
 
     ContentTypes contentTypes;
     Attempt([&] { contentTypes.Read(xmlLite, PartFilePath(folder, L"[Content_Types].xml")); });
-    Attempt([&] { WriteProperties(file, CoreProperties::Read(xmlLite, PartFilePath(folder, L"docProps/core.xml"))); });
+    // A part that cannot be read gives no records; one that is read counts against the budget like everything else.
+    WriteProperties(file, ValueOr(CoreProperties{}, [&] {
+                        return CoreProperties::Read(xmlLite, PartFilePath(folder, L"docProps/core.xml"));
+                    }));
 
     DocumentSequence sequence{xmlLite, folder, watch};
     if (!sequence.ReadSequence() || !sequence.ReadFixedDocument()) return {};
@@ -185,7 +188,9 @@ std::wstring CreateLinksStructureFile(const XmlLiteModule& xmlLite, const std::w
     const Document document = ReadPages(xmlLite, folder, sequence, fonts, watch);
     WritePageSizes(file, document, sequence, watch);
     if (sequence.ReadStructureRelationship())
-        Attempt([&] { WriteOutline(file, document, DocumentOutline::Read(xmlLite, sequence.GetStructurePath())); });
+        WriteOutline(file, document, ValueOr(DocumentOutline{}, [&] {
+                         return DocumentOutline::Read(xmlLite, sequence.GetStructurePath());
+                     }));
     if (withLinks) WriteLinks(file, document, sequence, watch);
     watch.Check();
     return file.Finish();

@@ -11,8 +11,8 @@ constexpr int kSignificantDigits = 6;
 
 void RecordFile::AddField(std::string_view text) {
     if (text.empty()) return;
-    Append(" ");
-    Append(text);
+    m_line += ' ';
+    m_line += text;
 }
 
 void RecordFile::AddField(std::wstring_view text) {

@@ -9,11 +9,12 @@ namespace zav::ornivex::printer {
 /// Thrown when a package would unpack to more than its budget.
 class PackageTooLarge : public std::runtime_error {
 public:
-    PackageTooLarge() : std::runtime_error{"Package unpacks to too much"} {}
+    PackageTooLarge() : std::runtime_error{"Package would take too much disk"} {}
 };
 
-/// What unpacking one package may write to the disk. No package that a real writer makes comes near these limits: a
-/// package that passes them was made to fill the disk, such as one whose entries all point at one compressed stream.
+/// What reading one package may write to the disk: its unpacked parts and its links file. No package that a real writer
+/// makes comes near these limits; one that passes them was made to fill the disk, such as one whose entries all point
+/// at one compressed stream, or whose document names one page full of links again and again.
 class UnpackBudget {
 public:
     /// The most that one part may unpack to.
@@ -28,7 +29,7 @@ public:
     explicit UnpackBudget(std::uint64_t packageSize)
         : m_left{std::min(kTotalBytes, std::max(kAlwaysAllowed, packageSize * kRatio))} {}
 
-    /// Takes what a part unpacks to; false, taking nothing, when that passes a limit.
+    /// Takes what a part unpacks to, or a piece of the links file; false, taking nothing, when that passes a limit.
     bool Take(std::uint64_t bytes) {
         if (bytes > kEntryBytes || bytes > m_left) return false;
         m_left -= bytes;

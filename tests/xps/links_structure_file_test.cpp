@@ -239,13 +239,23 @@ TEST(LinksStructureFile, APackageThatWouldFillTheDiskIsRefusedAndLeavesNothing) 
     hugeFont["a.ttf"].data = BuildFont(huge);
     hugeFont["noise"] = {.name = "noise", .data = Noise(400'000), .deflated = false};
 
+    std::string links;
+    for (int link = 0; link < 1000; ++link) links += "<Path" + kLink + kSquare + "/>";
+    XpsPackage manyLinks{{links}};
+    std::string references;
+    for (int page = 0; page < 3000; ++page) references += "<PageContent Source='Pages/1.fpage'/>";
+    manyLinks[kDocumentPart].data = "<FixedDocument>" + references + "</FixedDocument>";
+
     const std::tuple<const char*, std::string, std::string> cases[] = {
-        {"entries on one stream", OverlappingEntries(std::string(1 << 20, 'x'), 300), "Package unpacks to too much"},
+        {"a page of links named again and again", manyLinks.Bytes(), "Package would take too much disk"},
+        {"entries on one stream", OverlappingEntries(std::string(1 << 20, 'x'), 300),
+         "Package would take too much disk"},
         {"one deflated entry", PackageWith("big", std::string(std::size_t{70} << 20, ' ')),
-         "Package unpacks to too much"},
+         "Package would take too much disk"},
         {"huge font", hugeFont.Bytes(), "Font too large"},
     };
-    for (const auto& [what, bytes, outcome] : cases) EXPECT_EQ(LinksOf(bytes), outcome) << what;
+    // Only the start of what was written, which would be too much to show.
+    for (const auto& [what, bytes, outcome] : cases) EXPECT_EQ(LinksOf(bytes).substr(0, 200), outcome) << what;
 }
 
 TEST(LinksStructureFile, GivesUpAsSoonAsItIsNoLongerWanted) {
