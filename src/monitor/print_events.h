@@ -40,7 +40,8 @@ LRESULT AnswerOf(prnMonitorResponse response);
 void MarkRefusal(_t_BCastOption& record, LRESULT answer);
 
 inline constexpr int kEndCodeSuccess = 0;
-inline constexpr int kEndCodeFailure = -1;  ///< Without a reason.
+inline constexpr int kEndCodeFailure = -1;   ///< Without a reason.
+inline constexpr int kEndCodeCanceled = -3;  ///< A receiver refused the job.
 
 /// The printer result that an end code stands for.
 prnPrinterResult MapPrinterResult(LPARAM endCode);

@@ -258,8 +258,10 @@ LRESULT CPrintMonitorBase::OnInit(HWND window, DWORD jobId) {
     }
     MarkRefusal(*record, answer);
     if (answer == kAnswerContinue) record->ownerWindow = window;
-    const bool written = WriteJobRecord(jobId, *record);
-    return written || answer != kAnswerContinue ? answer : kAnswerCancel;
+    if (WriteJobRecord(jobId, *record) && answer == kAnswerContinue) return answer;
+    // The printer tells only the windows in the record of the job's end, and a refuser has not entered its own.
+    OnEnd(jobId, kEndCodeCanceled);
+    return answer == kAnswerContinue ? kAnswerCancel : answer;
 }
 
 LRESULT CPrintMonitorBase::OnUpdate(HWND window, DWORD jobId) {

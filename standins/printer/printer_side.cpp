@@ -123,13 +123,10 @@ private:
     /// False when a receiver refuses the job.
     bool Announce(const PrintEvent& event, std::optional<int> value = std::nullopt) {
         Note(std::string{"event "} + event.name + (value ? ' ' + std::to_string(*value) : ""));
+        // Every receiver is offered the job; only those that the record then names hear of it again.
         std::vector<HWND> windows = NamedWindows();
-        const bool broadcast = windows.empty() && !UsesPipe();
+        const bool broadcast = event.pipeCode == kPrintInit.pipeCode;
         if (broadcast && !m_script.Has("other-desktop")) windows = ReceiverWindows();
-        // A conversion that refuses its job does not enter its window, yet waits for the job's end.
-        for (const HWND window : m_refusers) {
-            if (std::ranges::count(windows, window) == 0) windows.push_back(window);
-        }
 
         bool answered = false, refused = false;
         const auto isRefusal = [&](std::optional<LRESULT> answer) {
@@ -138,11 +135,8 @@ private:
             Note(std::string{"answer "} + event.name + ' ' + std::to_string(*answer));
             return *answer == kRefusal || *answer == kSecondRefusal;
         };
-        for (const HWND window : windows) {
-            if (!isRefusal(SendToWindow(window, event, m_file.Number(), value.value_or(0)))) continue;
-            m_refusers.push_back(window);
-            refused = true;
-        }
+        for (const HWND window : windows)
+            refused |= isRefusal(SendToWindow(window, event, m_file.Number(), value.value_or(0)));
         if (UsesPipe() || (broadcast && !answered))
             refused |= isRefusal(SendOverPipe(event, m_file.Number(), value.value_or(0)));
         return !refused;
@@ -180,7 +174,6 @@ private:
     const Script& m_script;
     ExchangeFile m_file;
     Block m_record;
-    std::vector<HWND> m_refusers;
 };
 
 }  // namespace

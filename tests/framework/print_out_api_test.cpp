@@ -68,16 +68,19 @@ TEST_P(PrintOutOn, TheListenerChangesTheOutputAndTheSettings) {
 }
 
 TEST_P(PrintOutOn, ARefusalReachesThePrinterAndFailsTheJob) {
+    // Far longer than a refused job may take.
+    job.SetPageConversionTimeout(20000);
     const struct {
         std::string event;
         prnMonitorResponse response;
+        std::string script;
         std::vector<std::string> journal;
         int result;
     } cases[] = {
-        {"init", prnMonitorCancel, {"answer PrintInit 48", "flags 2"}, -5},
-        {"init", prnMonitorAbort, {"answer PrintInit 304", "flags 6"}, -5},
-        {"start", prnMonitorAbort, {"answer PrintStart 304"}, -6},
-        {"page 2", prnMonitorCancel, {"answer PageStart 48"}, -6},
+        {"init", prnMonitorCancel, "", {"answer PrintInit 48", "flags 2"}, -5},
+        {"init", prnMonitorAbort, "hang after-end", {"answer PrintInit 304", "flags 6"}, -5},
+        {"start", prnMonitorAbort, "", {"answer PrintStart 304"}, -6},
+        {"page 2", prnMonitorCancel, "hang after-end", {"answer PageStart 48"}, -6},
     };
     for (const auto& refusal : cases) {
         SCOPED_TRACE(refusal.journal[0]);
@@ -85,8 +88,9 @@ TEST_P(PrintOutOn, ARefusalReachesThePrinterAndFailsTheJob) {
         log.respond = [&](const std::string& event, CPrintJobInfo*) {
             return event == refusal.event ? refusal.response : prnMonitorContinue;
         };
-        EXPECT_EQ(ConvertScript("pages 3"), FailedWith(refusal.result));
+        EXPECT_EQ(ConvertScript("pages 3\n" + refusal.script), FailedWith(refusal.result));
         EXPECT_EQ(job.GetPrinterResult(), prnPrinterCanceled);
+        EXPECT_EQ(log.Events().back(), "end -2");
         EXPECT_THAT(ReadJournal("printer"), testing::IsSupersetOf(refusal.journal));
         EXPECT_FALSE(Exists(OutputPath()));
     }

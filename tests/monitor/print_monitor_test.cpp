@@ -12,6 +12,8 @@
 namespace zav::ornivex::printer::test {
 namespace {
 
+using testing::ElementsAre;
+
 constexpr DWORD kHostId = 0x7FF0;
 
 // Plays the printer side by hand.
@@ -81,14 +83,28 @@ TEST_F(PrintMonitor, TakesOnlyItsOwnJob) {
 }
 
 TEST_F(PrintMonitor, RefusesAJobWhoseRecordCannotBeWrittenButWritesNoUnchangedUpdate) {
-    const DWORD job = NewJob(kHostId);
-    std::wstring path;
-    GetExchangeFilePath(job, path);
-    const UniqueHandle readersOnly{
-        CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr)};
+    const auto readersOnly = [](DWORD job) {
+        std::wstring path;
+        GetExchangeFilePath(job, path);
+        return UniqueHandle{
+            CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr)};
+    };
+    // A job refused at its start hears no more of the printer: the watch ends at once, as the printer ends the job.
+    request.SetFileConversionTimeout(20000);
+    const DWORD refused = NewJob(kHostId);
+    {
+        const UniqueHandle locked = readersOnly(refused);
+        monitor.Start(kHostId, &request);
+        EXPECT_EQ(Send(PrintEvent::kInit, refused), 0x30);
+    }
+    monitor.Wait();
+    EXPECT_EQ(monitor.GetResult(), prnConversionInitError);
+    EXPECT_THAT(log.Events(), ElementsAre("init", "end -2"));
 
+    const DWORD job = NewJob(kHostId);
     monitor.Start(kHostId, &request);
-    EXPECT_EQ(Send(PrintEvent::kInit, job), 0x30);
+    EXPECT_EQ(Send(PrintEvent::kInit, job), 0);
+    const UniqueHandle locked = readersOnly(job);
     EXPECT_EQ(Send(PrintEvent::kUpdate, job), 0);
     log.respond = [](const std::string&, CPrintJobInfo* info) {
         info->SetPageTo(9);

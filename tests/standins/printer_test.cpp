@@ -69,10 +69,11 @@ TEST(StandInPrinter, WritesNothingForAJobThatFails) {
     EXPECT_EQ(PrintScript(""), -4);
 
     BareReceiver receiver;
-    for (const wchar_t* event : {L"PrintInit", L"PrintStart", L"PageStart"}) {
+    // Only the windows in the record hear of the end, and one that refuses at once has not entered its own.
+    for (const auto& [event, ends] : {std::pair{L"PrintInit", 0}, {L"PrintStart", 1}, {L"PageStart", 1}}) {
         receiver.refusedEvent = event;
         EXPECT_EQ(PrintScript(""), -3);
-        EXPECT_THAT(ReadJournal("printer"), Contains("answer PrintEnd 0").Times(1));
+        EXPECT_THAT(ReadJournal("printer"), Contains("answer PrintEnd 0").Times(ends));
     }
     receiver.refusedEvent.clear();
     EXPECT_EQ(PrintScript("end-code -49"), -49);
@@ -90,18 +91,17 @@ TEST(StandInPrinter, TurnsToThePipeWhenItFindsNoWindow) {
                                          PIPE_TYPE_MESSAGE | PIPE_READMODE_MESSAGE, 1, 20, 20, 0, nullptr);
     auto job = std::async(std::launch::async, PrintScript, "other-desktop\nother-account");
 
-    for (const auto& [code, value] : {std::pair{0xE70001, 0}, {0xE70005, -3}}) {
-        std::int32_t request[5]{};
-        const std::int64_t refusal = 0x130;
-        DWORD size = 0;
-        ConnectNamedPipe(pipe, nullptr);
-        EXPECT_TRUE(ReadFile(pipe, request, sizeof request, &size, nullptr));
-        EXPECT_THAT(request, ElementsAre(code, Gt(0), 0, value, value < 0 ? -1 : 0));
-        EXPECT_THAT(ListFolder(L"C:\\windows\\temp\\Zavitek\\Quillharbor7"), SizeIs(1));
-        WriteFile(pipe, &refusal, sizeof refusal, &size, nullptr);
-        FlushFileBuffers(pipe);
-        DisconnectNamedPipe(pipe);
-    }
+    std::int32_t request[5]{};
+    const std::int64_t refusal = 0x130;
+    DWORD size = 0;
+    ConnectNamedPipe(pipe, nullptr);
+    EXPECT_TRUE(ReadFile(pipe, request, sizeof request, &size, nullptr));
+    EXPECT_THAT(request, ElementsAre(0xE70001, Gt(0), 0, 0, 0));
+    EXPECT_THAT(ListFolder(L"C:\\windows\\temp\\Zavitek\\Quillharbor7"), SizeIs(1));
+    WriteFile(pipe, &refusal, sizeof refusal, &size, nullptr);
+    FlushFileBuffers(pipe);
+    DisconnectNamedPipe(pipe);
+    // Having refused, the receiver has not asked for the job's later events over the pipe.
     EXPECT_EQ(job.get(), -3);
     CloseHandle(pipe);
 }
