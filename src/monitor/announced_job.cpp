@@ -4,12 +4,17 @@
 
 #include "core/errors.h"
 #include "core/text.h"
+#include "core/uid.h"
 
 namespace zav::ornivex::printer {
 
 AnnouncedJob::AnnouncedJob(const CConversionInfo& request, EarlyEnd earlyEnd) : m_earlyEnd{earlyEnd} {
     m_block->productInfo = *request.GetProductInfo();
     m_block->record.size = sizeof m_block->record;
+    // The mark keeps every print monitor from taking the job for one that its host prints. The process lets the
+    // watchers see the job end if this process dies before it can announce the end.
+    CopyText(m_block->record.documentName, core::CUID{}.GetText());
+    m_block->record.processId = GetCurrentProcessId();
     CopyText(m_block->record.outputFileName, TextOrEmpty(request.GetOutputFile()));
 }
 

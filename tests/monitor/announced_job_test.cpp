@@ -1,9 +1,11 @@
 #include "monitor/announced_job.h"
 
 #include "core/event.h"
+#include "core/stopwatch.h"
 #include "monitor/dispatcher_thread.h"
 #include "monitor/message_server.h"
 #include "support/jobs.h"
+#include "support/role_process.h"
 
 namespace zav::ornivex::printer::test {
 namespace {
@@ -126,6 +128,29 @@ TEST_F(AnnouncedJobs, GoOnWhenTheirWatcherHasGone) {
     ASSERT_TRUE(job.Init());
     monitor.End();
     EXPECT_TRUE(job.Start());
+}
+
+TEST_ROLE(DyingAnnouncer) {
+    const CConversionInfo request{L"in", L"C:\\out.pdf", L"", 0, 0, 0, Product(), -1, -1};
+    AnnouncedJob job{request, EarlyEnd::kFinal};
+    if (!job.Init() || !job.Start()) return 1;
+    TerminateProcess(GetCurrentProcess(), 3);
+    return 0;
+}
+
+TEST_F(AnnouncedJobs, WhoseProcessDiesAreSeenToEndWithinTheScanOfTheirWatchers) {
+    EventLog log;
+    CPrinterMonitor monitor{Product()};
+    monitor.SetEventListener(&log);
+    monitor.Begin();
+    EXPECT_EQ(RoleProcess{L"DyingAnnouncer"}.Wait(), 3);
+    const Stopwatch sinceDeath;
+    EXPECT_TRUE(WaitUntil([&] { return log.Events().size() == 3; }));
+    EXPECT_LT(sinceDeath.Elapsed(), 5000u);
+    EXPECT_THAT(log.Events(), ElementsAre("init", "start", "end -1"));
+    // The one thing that the dead process leaves behind.
+    for (const std::wstring& file : ListFolder(ExchangeFolder()))
+        DeleteFileW((ExchangeFolder() + L'\\' + file).c_str());
 }
 
 TEST_F(AnnouncedJobs, SendLaterEventsOnlyToTheWindowsOfTheRecord) {
