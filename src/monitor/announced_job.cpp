@@ -1,8 +1,10 @@
 #include "monitor/announced_job.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/errors.h"
+#include "core/stopwatch.h"
 #include "core/text.h"
 #include "core/uid.h"
 
@@ -16,6 +18,10 @@ AnnouncedJob::AnnouncedJob(const CConversionInfo& request, EarlyEnd earlyEnd) : 
     CopyText(m_block->record.documentName, core::CUID{}.GetText());
     m_block->record.processId = GetCurrentProcessId();
     CopyText(m_block->record.outputFileName, TextOrEmpty(request.GetOutputFile()));
+    // A receiver has no longer to answer than the conversion has to begin.
+    const DWORD bound =
+        std::min(WaitLimit(request.GetInitializationTimeout()), WaitLimit(request.GetFileConversionTimeout()));
+    if (bound != INFINITE) m_block->answerTimeoutMs = bound;
 }
 
 AnnouncedJob::~AnnouncedJob() { End(false); }

@@ -1,8 +1,10 @@
 #include "monitor/event_sender.h"
 
 #include <algorithm>
+#include <mutex>
 #include <utility>
 
+#include "core/critical_section.h"
 #include "core/event.h"
 #include "core/message_pump.h"
 #include "core/scope_exit.h"
@@ -16,6 +18,42 @@ namespace zav::ornivex::printer {
 namespace {
 
 constexpr DWORD kWindowCheckMs = 50;
+
+// The receivers that have not answered an event in time. They hear of later events without being waited for, until
+// the late answer comes. Kept for the process, so that a hung receiver delays only the first conversion that meets it.
+class UnansweringReceivers {
+public:
+    static UnansweringReceivers& Instance() {
+        static UnansweringReceivers receivers;
+        return receivers;
+    }
+
+    bool Contains(HWND window) {
+        const std::scoped_lock lock{m_lock};
+        // A window that has ended may give its handle to a new one.
+        std::erase_if(m_windows, [](HWND kept) { return !IsWindow(kept); });
+        return std::ranges::count(m_windows, window) != 0;
+    }
+    void Add(HWND window) {
+        const std::scoped_lock lock{m_lock};
+        if (std::ranges::count(m_windows, window) == 0) m_windows.push_back(window);
+    }
+    void Remove(HWND window) {
+        const std::scoped_lock lock{m_lock};
+        std::erase(m_windows, window);
+    }
+
+private:
+    core::CriticalSection m_lock;
+    std::vector<HWND> m_windows;
+};
+
+// For an answer that is given up on: it still calls into the library whenever it comes.
+void KeepLibraryLoaded() {
+    HMODULE module = nullptr;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
+                       reinterpret_cast<const wchar_t*>(&KeepLibraryLoaded), &module);
+}
 
 // An answer that the calling thread waits for. The callback finds it by its ticket and not by its address, because it
 // may come after the wait is over. Waits nest when a dispatched message starts another conversion.
@@ -36,12 +74,16 @@ public:
     }
 
 private:
-    static void CALLBACK Receive(HWND, UINT, ULONG_PTR ticket, LRESULT answer) {
-        for (AwaitedAnswer* awaited = s_innermost; awaited; awaited = awaited->m_outer) {
-            if (awaited->m_ticket != ticket) continue;
-            awaited->m_answer = answer;
-            awaited->m_arrived.Set();
+    static void CALLBACK Receive(HWND window, UINT, ULONG_PTR ticket, LRESULT answer) {
+        bool awaited = false;
+        for (AwaitedAnswer* waiting = s_innermost; waiting; waiting = waiting->m_outer) {
+            if (waiting->m_ticket != ticket) continue;
+            waiting->m_answer = answer;
+            waiting->m_arrived.Set();
+            awaited = true;
         }
+        // Late, but the receiver is back.
+        if (!awaited) UnansweringReceivers::Instance().Remove(window);
     }
 
     static inline thread_local AwaitedAnswer* s_innermost = nullptr;
@@ -53,20 +95,17 @@ private:
     std::optional<LRESULT> m_answer;
 };
 
-// For an answer that is given up on: it still calls into the library whenever it comes.
-void KeepLibraryLoaded() {
-    HMODULE module = nullptr;
-    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
-                       reinterpret_cast<const wchar_t*>(&KeepLibraryLoaded), &module);
-}
-
-std::optional<LRESULT> SendToReceiver(PrintEventBlock& block, HWND window, PrintEvent event, LPARAM value) {
-    if (std::ranges::count(block.silentWindows, window) != 0) {
+// The answer of a receiver that is waited for.
+std::optional<LRESULT> SendToReceiver(const PrintEventBlock& block, HWND window, PrintEvent event, LPARAM value) {
+    UnansweringReceivers& unanswering = UnansweringReceivers::Instance();
+    // The calling thread's own windows answer at once, however long it has been busy.
+    const bool hung = GetWindowThreadProcessId(window, nullptr) != GetCurrentThreadId() && IsHungAppWindow(window);
+    if (hung || unanswering.Contains(window)) {
         SendNotifyMessageW(window, MessageOf(event), block.jobNumber, value);
         return std::nullopt;
     }
     const auto answer = SendEvent(window, event, block.jobNumber, value, block.answerTimeoutMs);
-    if (!answer) block.silentWindows.push_back(window);
+    if (!answer && IsWindow(window)) unanswering.Add(window);
     return answer;
 }
 

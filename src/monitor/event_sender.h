@@ -5,7 +5,6 @@
 #include <zavprnlib/product_info.h>
 
 #include <optional>
-#include <vector>
 
 #include "monitor/print_events.h"
 
@@ -16,9 +15,9 @@ struct PrintEventBlock {
     DWORD jobNumber = 0;  ///< Of the exchange file; 0 while there is none.
     ZAVPRODUCTINFO productInfo{};
     _t_BCastOption record{};  ///< Its windows, which the receivers fill in at PrintInit, get the later events.
+    /// How long a receiver may take to answer. One that takes longer, and one whose window hangs, is told of later
+    /// events, of this job and others, without being waited for, until its late answer comes.
     DWORD answerTimeoutMs = 5 * 60 * 1000;
-    /// The windows that failed to answer. They are told of the job's later events, but not waited for again.
-    std::vector<HWND> silentWindows;
 };
 
 /// The outcome of an announcement. A failure doubles as the job's end code.

@@ -1,4 +1,7 @@
 // The routes that make the PDF without printing, as a window that watches all jobs sees them.
+#include "core/event.h"
+#include "core/message_pump.h"
+#include "core/stopwatch.h"
 #include "monitor/dispatcher_thread.h"
 #include "monitor/exchange_file.h"
 #include "monitor/print_events.h"
@@ -58,6 +61,66 @@ void ExpectAnnouncements() {
 TEST(Html, IsAnnouncedToWatchersButNotToItsOwnListener) { ExpectAnnouncements<CHTMLPrintJob>(); }
 
 TEST(OfficeSuite, IsAnnouncedToWatchersButNotToItsOwnListener) { ExpectAnnouncements<COpenOfficePrintJob>(); }
+
+// Takes PrintInit and does not answer it until it is destroyed. Meanwhile its thread either stops, and so hangs, or
+// waits and dispatches messages.
+class Unanswering : public IDispatchEventListener {
+public:
+    explicit Unanswering(bool dispatches) : m_dispatches{dispatches} { m_thread.StartServing(); }
+    ~Unanswering() override { m_release.Set(); }
+
+    HWND Window() const { return m_thread.GetWindow(); }
+
+private:
+    LRESULT OnEvent(HWND, UINT message, WPARAM, LPARAM) override {
+        if (PrintEventOf(message) != PrintEvent::kInit) return kAnswerContinue;
+        m_dispatches ? WaitForAnyWithMessagePump({m_release.Get()}, INFINITE) : m_release.Wait(INFINITE);
+        return kAnswerContinue;
+    }
+
+    const bool m_dispatches;
+    const Event m_release{Event::kManualReset};
+    CDispatcherThread m_thread{this, Product()->communicationName};
+};
+
+enum class Thread { kCaller, kRunner, kPool };
+
+class ReceiverThatDoesNotAnswerOn : public TestWithParam<Thread> {
+protected:
+    ReceiverThatDoesNotAnswerOn() {
+        if (GetParam() == Thread::kPool) CConverterManager::GetConverterManager().Initialize();
+        job.SetPrintInSeparateThread(GetParam() != Thread::kCaller);
+        job.SetInitializationTimeout(kTimeoutMs);
+    }
+    ~ReceiverThatDoesNotAnswerOn() override { CConverterManager::GetConverterManager().Terminate(); }
+
+    // The milliseconds that a conversion took, which must have succeeded.
+    DWORD TimeConversion() {
+        const Stopwatch converting;
+        EXPECT_EQ(Convert(job, WriteDocument(L"sound.htm")), kConverted);
+        return converting.Elapsed();
+    }
+
+    static constexpr DWORD kTimeoutMs = 8000;
+    CHTMLPrintJob job{Product()};
+};
+
+TEST_P(ReceiverThatDoesNotAnswerOn, IsWaitedForOnceAndNoLongerThanTheInitializationTimeOut) {
+    const Unanswering busy{true};
+    EXPECT_LT(TimeConversion(), 2 * kTimeoutMs);
+    EXPECT_LT(TimeConversion(), kTimeoutMs);
+}
+
+TEST_P(ReceiverThatDoesNotAnswerOn, IsNotWaitedForOnceItsWindowHangs) {
+    const Unanswering hung{false};
+    SendNotifyMessageW(hung.Window(), MessageOf(PrintEvent::kInit), 0, 0);
+    ASSERT_TRUE(WaitUntil([&] { return IsHungAppWindow(hung.Window()); }));
+    EXPECT_LT(TimeConversion(), kTimeoutMs);
+}
+
+constexpr const char* kThreadNames[] = {"TheCallingThread", "ARunner", "ThePool"};
+INSTANTIATE_TEST_SUITE_P(, ReceiverThatDoesNotAnswerOn, Values(Thread::kCaller, Thread::kRunner, Thread::kPool),
+                         [](const auto& row) { return kThreadNames[row.index]; });
 
 }  // namespace
 }  // namespace zav::ornivex::printer::test
