@@ -7,18 +7,19 @@ namespace {
 
 constexpr DWORD kReadWrite = FILE_MAP_READ | FILE_MAP_WRITE;
 
+// Tells an opened object from a made one, as the functions that create do.
+HANDLE Opened(HANDLE object) {
+    if (object) SetLastError(ERROR_ALREADY_EXISTS);
+    return object;
+}
+
 }  // namespace
 
 CNamedMutex::CNamedMutex(const wchar_t* name, bool create, bool inheritable) {
-    auto [mutex, owner] = CreateUserOnlyObject(inheritable, [&](SECURITY_ATTRIBUTES* security) {
+    Adopt(CreateUserOnlyObject(inheritable, [&](SECURITY_ATTRIBUTES* security) {
         if (create) return CreateMutexW(security, FALSE, name);
-        const HANDLE opened = OpenMutexW(SYNCHRONIZE | MUTEX_MODIFY_STATE | READ_CONTROL, inheritable, name);
-        // Tells an opened object from a made one, as Create does.
-        if (opened) SetLastError(ERROR_ALREADY_EXISTS);
-        return opened;
-    });
-    m_owner = owner;
-    Adopt(std::move(mutex));
+        return Opened(OpenMutexW(SYNCHRONIZE | MUTEX_MODIFY_STATE | READ_CONTROL, inheritable, name));
+    }));
 }
 
 CMutexLock::CMutexLock(const CNamedMutex& mutex, DWORD ms) {
@@ -33,12 +34,20 @@ void CMutexLock::Unlock() {
 }
 
 void CNamedFileMapping::Open(const wchar_t* name, bool inheritable) {
-    Adopt(OpenFileMappingW(kReadWrite, inheritable, name));
+    Adopt(CreateUserOnlyObject(inheritable, [&](SECURITY_ATTRIBUTES*) {
+        return Opened(OpenFileMappingW(kReadWrite | READ_CONTROL, inheritable, name));
+    }));
 }
 
 void CNamedFileMapping::Create(const wchar_t* name, DWORD size, bool inheritable) {
-    SECURITY_ATTRIBUTES attributes{sizeof attributes, nullptr, inheritable};
-    Adopt(CreateFileMappingW(INVALID_HANDLE_VALUE, &attributes, PAGE_READWRITE, 0, size, name));
+    // Nobody can open an unnamed one: only those who get its handle can use it.
+    if (!name) {
+        SECURITY_ATTRIBUTES attributes{sizeof attributes, nullptr, inheritable};
+        return Adopt(CreateFileMappingW(INVALID_HANDLE_VALUE, &attributes, PAGE_READWRITE, 0, size, nullptr));
+    }
+    Adopt(CreateUserOnlyObject(inheritable, [&](SECURITY_ATTRIBUTES* security) {
+        return CreateFileMappingW(INVALID_HANDLE_VALUE, security, PAGE_READWRITE, 0, size, name);
+    }));
 }
 
 void CMappedView::Map(const CNamedFileMapping& mapping) {

@@ -18,12 +18,20 @@ public:
     explicit operator bool() const { return Get() != nullptr; }
     void Release() { m_handle.reset(); }
 
+    /// Whose object the name led to, when it was made or opened.
+    NamedObjectOwner Owner() const { return m_owner; }
+
 protected:
     void Adopt(HANDLE handle) { Adopt(UniqueHandle{handle}); }
     void Adopt(UniqueHandle handle) { m_handle = std::make_shared<UniqueHandle>(std::move(handle)); }
+    void Adopt(std::pair<UniqueHandle, NamedObjectOwner> made) {
+        m_owner = made.second;
+        Adopt(std::move(made.first));
+    }
 
 private:
     std::shared_ptr<UniqueHandle> m_handle;
+    NamedObjectOwner m_owner = NamedObjectOwner::kNone;
 };
 
 /// A mutex of the current user's. One that another account has made under the name is never used: the holder is then
@@ -33,11 +41,6 @@ public:
     CNamedMutex() = default;
     /// Opens the mutex; with `create` it is made when missing, for the current user alone.
     CNamedMutex(const wchar_t* name, bool create, bool inheritable);
-
-    NamedObjectOwner Owner() const { return m_owner; }
-
-private:
-    NamedObjectOwner m_owner = NamedObjectOwner::kNone;
 };
 
 /// Holds a named mutex. A mutex whose holder died counts as acquired; a null mutex is not waited for.
@@ -55,11 +58,12 @@ private:
     CNamedMutex m_held;
 };
 
-/// Read-write memory, backed by the paging file, that processes share by name.
+/// Read-write memory, backed by the paging file, that the current user's processes share by name. One that another
+/// account has made under the name is never used, as with CNamedMutex.
 class CNamedFileMapping : public SharedHandle {
 public:
     void Open(const wchar_t* name, bool inheritable);
-    /// Opens the mapping if it exists. A null name makes an unnamed one.
+    /// Opens the mapping if it exists; else makes it for the current user alone. A null name makes an unnamed one.
     void Create(const wchar_t* name, DWORD size, bool inheritable);
 };
 

@@ -1,5 +1,10 @@
 #include "web/office_suite/process_pool.h"
 
+#include <sddl.h>
+
+#include <functional>
+
+#include "support/handles.h"
 #include "support/jobs.h"
 #include "support/role_process.h"
 #include "system/processes.h"
@@ -11,6 +16,7 @@ namespace zav::ornivex::printer::test {
 namespace {
 
 constexpr const wchar_t* kMutexName = L"ZUZ7-5F58D2A1-F1D0-454e-A2E5-A697D7D3EA97";
+constexpr const wchar_t* kMappingName = L"ZUZ7-EB44CBFE-D6EB-4028-8161-9B614BBFB8CF";
 
 COpenOfficeProcessPool& Pool() { return COpenOfficeProcessPool::GetProcessPool(); }
 
@@ -18,7 +24,7 @@ COpenOfficeProcessPool& Pool() { return COpenOfficeProcessPool::GetProcessPool()
 class SharedTable {
 public:
     SharedTable() {
-        m_mapping.Open(L"ZUZ7-EB44CBFE-D6EB-4028-8161-9B614BBFB8CF", false);
+        m_mapping.Open(kMappingName, false);
         m_view.Map(m_mapping);
     }
 
@@ -177,6 +183,41 @@ TEST(SofficePool, IsNotWaitedForWithoutEndWhileTheLibraryIsLoadedOrUnloaded) {
     EXPECT_EQ(holder.Wait(), 0);
     EXPECT_NE(Acquire(), left);
     EXPECT_FALSE(IsProcessAlive(left));
+}
+
+TEST(SofficePool, IsTheUsersAloneAndRefusedWhereAnotherAccountMadeItsObjects) {
+    Pool().Initialize();
+    for (const HANDLE made :
+         {OpenMutexW(READ_CONTROL, FALSE, kMutexName), OpenFileMappingW(READ_CONTROL, FALSE, kMappingName)}) {
+        EXPECT_EQ(DescribeSecurity(made), UserOnlySecurityText());
+        CloseHandle(made);
+    }
+    Pool().Terminate();
+
+    const auto mappingFor = [](const std::wstring& descriptor) {
+        PSECURITY_DESCRIPTOR security = nullptr;
+        ConvertStringSecurityDescriptorToSecurityDescriptorW(descriptor.c_str(), SDDL_REVISION_1, &security, nullptr);
+        SECURITY_ATTRIBUTES attributes{sizeof attributes, security, FALSE};
+        const HANDLE mapping =
+            CreateFileMappingW(INVALID_HANDLE_VALUE, &attributes, PAGE_READWRITE, 0, 11268, kMappingName);
+        LocalFree(security);
+        return mapping;
+    };
+    // Made by the system account, open to everyone; or the name of an object of another kind.
+    const std::function<HANDLE()> squatters[] = {
+        [] { return CreateHeldMutex(kMutexName, L"O:SYD:P(A;;GA;;;SY)(A;;GA;;;WD)"); },
+        [&] { return mappingFor(L"O:SYD:P(A;;GA;;;SY)(A;;GA;;;WD)"); },
+        [&] { return mappingFor(L"O:SYD:P(A;;GA;;;SY)"); },
+        [] { return CreateEventW(nullptr, TRUE, TRUE, kMappingName); },
+    };
+    COpenOfficePrintJob job{Product()};
+    for (const auto& squat : squatters) {
+        const HANDLE squatter = squat();
+        ASSERT_TRUE(squatter);
+        EXPECT_EQ(Convert(job, WriteDocument(L"letter.odt")), FailedWith(-82));
+        EXPECT_EQ(CountProcesses(L"soffice.exe"), 0);
+        CloseHandle(squatter);
+    }
 }
 
 TEST(SofficePool, AJobThatTimesOutBeforeItHasAProcessEndsNoOtherJobs) {

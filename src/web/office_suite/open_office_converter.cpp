@@ -33,7 +33,9 @@ prnConversionResult COpenOfficeConverter::Export(CConversionInfo& request, const
     if (!m_setting) return prnConversionError;
     ExportWatch watch{*this, request};
     const auto* given = OptionsOf<_t_OpenOfficeOption>(request);
-    if (!soffice.Acquire(given && given->ProcessPooling)) return prnConversionCannotOpenHost;
+    if (const prnConversionResult acquired = soffice.Acquire(given && given->ProcessPooling);
+        acquired != prnConversionSuccess)
+        return acquired;
     watch.FollowLaunched(soffice.Process().id);
 
     const SuiteExport suiteExport{

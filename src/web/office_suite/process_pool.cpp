@@ -73,10 +73,26 @@ void StopSofficeProcess(const Record& record) {
 
 DWORD ThisUser() { return GetCurrentProcessId(); }
 
-// Whether the user whose id a busy record holds still runs.
-bool IsUserAlive(DWORD user) {
-    return user == ThisUser() || UniqueHandle{OpenEventW(SYNCHRONIZE, FALSE, UserMarkName(user).c_str())};
+void RequireOwn(const SharedHandle& object) {
+    if (object.Owner() == NamedObjectOwner::kOther) throw SofficePoolOfOtherUser{};
 }
+
+// Null when the event cannot be made.
+UniqueHandle CreateOwnEvent(const std::wstring& name) {
+    auto [event, owner] = CreateUserOnlyObject(
+        false, [&](SECURITY_ATTRIBUTES* security) { return CreateEventW(security, TRUE, FALSE, name.c_str()); });
+    if (owner == NamedObjectOwner::kOther) throw SofficePoolOfOtherUser{};
+    return std::move(event);
+}
+
+// Whether one of the current user's processes holds the event; one of another account's does not count.
+bool IsOwnEventHeld(const std::wstring& name) {
+    const UniqueHandle event{OpenEventW(SYNCHRONIZE | READ_CONTROL, FALSE, name.c_str())};
+    return event && IsOwnedByCurrentUser(event.Get());
+}
+
+// Whether the user whose id a busy record holds still runs.
+bool IsUserAlive(DWORD user) { return user == ThisUser() || IsOwnEventHeld(UserMarkName(user)); }
 
 // Stops the processes that `user` left busy and drops their records: nobody will give them back, and how far their
 // exports got is unknown.
@@ -141,13 +157,15 @@ void COpenOfficeProcessPool::Join() {
     // A pooled process that was also a user would keep the pool, and so itself, alive.
     if (m_mapping || RunsInsideSoffice()) return;
     CNamedMutex mutex{kMutexName, true, false};
+    RequireOwn(mutex);
     const CMutexLock lock{mutex};
     if (!lock.IsHeld()) return;
 
     CNamedFileMapping mapping;
     mapping.Create(kMappingName, sizeof(Table), false);
-    UniqueHandle membership{CreateEventW(nullptr, TRUE, FALSE, MembershipName().c_str())};
-    UniqueHandle userMark{CreateEventW(nullptr, TRUE, FALSE, UserMarkName(ThisUser()).c_str())};
+    RequireOwn(mapping);
+    UniqueHandle membership = CreateOwnEvent(MembershipName());
+    UniqueHandle userMark = CreateOwnEvent(UserMarkName(ThisUser()));
     if (!mapping || !membership || !userMark) return;
     // Busy records under this process's id before it joined are those of a process that had the id earlier.
     ReclaimRecordsOf(*MappedTable{mapping}, ThisUser());
@@ -169,7 +187,7 @@ void COpenOfficeProcessPool::Terminate() {
     if (!lock.IsHeld()) return;
     const MappedTable table{m_mapping};
     m_membership.Reset();
-    if (UniqueHandle{OpenEventW(SYNCHRONIZE, FALSE, MembershipName().c_str())}) return;
+    if (IsOwnEventHeld(MembershipName())) return;
     for (const Record& record : table->Records()) StopSofficeProcess(record);
     table->count = 0;
 }

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,12 @@
 #include "web/office_suite/process_table.h"
 
 namespace zav::ornivex::printer {
+
+/// Another account has made one of the pool's named objects, so that the pool is not this user's to use.
+class SofficePoolOfOtherUser : public std::runtime_error {
+public:
+    SofficePoolOfOtherUser() : std::runtime_error{"soffice pool of another user"} {}
+};
 
 /// A running `soffice` and the pipe on which it listens.
 struct SofficeProcess {
@@ -31,12 +38,13 @@ class COpenOfficeProcessPool {
 public:
     static COpenOfficeProcessPool& GetProcessPool();
 
-    /// Joins the pool, which is made if this process is its first user. Acquire does it when needed.
+    /// Joins the pool, which is made for the current user alone if this process is its first user. Acquire does it when
+    /// needed. Throws SofficePoolOfOtherUser.
     void Initialize();
     /// Leaves the pool, waiting a bounded time for it. Its last user stops the pooled processes.
     void Terminate();
 
-    /// An idle process, or else a new one, for the caller alone. Throws std::runtime_error.
+    /// An idle process, or else a new one, for the caller alone. Throws std::runtime_error, and SofficePoolOfOtherUser.
     SofficeProcess Acquire();
     /// Gives back a process that this process acquired; after its eleventh use it is stopped. Any other id is ignored.
     void Release(DWORD processId);

@@ -14,15 +14,24 @@ SofficeLease::~SofficeLease() {
     }
 }
 
-bool SofficeLease::Acquire(bool pooled) noexcept {
-    if (pooled) return Attempt([this] { m_process = COpenOfficeProcessPool::GetProcessPool().Acquire(); });
+prnConversionResult SofficeLease::Acquire(bool pooled) noexcept {
+    if (pooled) {
+        try {
+            m_process = COpenOfficeProcessPool::GetProcessPool().Acquire();
+            return prnConversionSuccess;
+        } catch (const SofficePoolOfOtherUser&) {
+            return prnConversionHostOfOtherUser;
+        } catch (...) {
+            return prnConversionCannotOpenHost;
+        }
+    }
 
-    return ValueOr(false, [this] {
+    return ValueOr(prnConversionCannotOpenHost, [this] {
         m_process.pipeName = MakeOpenOfficePipeName(core::CGUID{}.GetValue());
-        if (!m_private.Launch(SofficeCommandLine(m_program, m_process.pipeName))) return false;
+        if (!m_private.Launch(SofficeCommandLine(m_program, m_process.pipeName))) return prnConversionCannotOpenHost;
         m_process.id = m_private.Id();
         m_private.Resume();
-        return true;
+        return prnConversionSuccess;
     });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <zavprnlib/results.h>
+
 #include "system/helper_process.h"
 #include "system/host_program.h"
 #include "web/office_suite/process_pool.h"
@@ -14,8 +16,9 @@ public:
     SofficeLease& operator=(const SofficeLease&) = delete;
     ~SofficeLease();
 
-    /// False when no process can be had.
-    bool Acquire(bool pooled) noexcept;
+    /// prnConversionCannotOpenHost when no process can be had, and prnConversionHostOfOtherUser when the pool is
+    /// another account's.
+    prnConversionResult Acquire(bool pooled) noexcept;
 
     const SofficeProcess& Process() const { return m_process; }
 
