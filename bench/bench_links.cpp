@@ -18,16 +18,16 @@ namespace {
 
 constexpr int kFewPages = 200;
 constexpr int kManyPages = 2000;
-/// A page of text, named again and again by the document: a package made to keep the writer busy.
-constexpr int kFewEntries = 30'000;
-constexpr int kManyEntries = 300'000;
+/// A page named again and again by the document: a package made to keep the writer busy.
+constexpr int kFewEntries = 100'000;
+constexpr int kManyEntries = 1'000'000;
 
 std::wstring WritePackage(int pages) {
     return WriteTestFile(std::to_wstring(pages) + L".xps", XpsPackage::WithTextPages(pages).Bytes());
 }
 
 std::wstring WriteRepeatingPackage(int entries) {
-    XpsPackage package = XpsPackage::WithTextPages(1);
+    XpsPackage package{{""}};
     std::string references;
     for (int entry = 0; entry < entries; ++entry) references += "<PageContent Source='Pages/1.fpage'/>\n";
     package[kDocumentPart].data = "<FixedDocument>" + references + "</FixedDocument>";
