@@ -109,6 +109,30 @@ TEST(Excel, SetsUpThePage) {
     }
 }
 
+TEST(Excel, ScalesWorksheetsOnly) {
+    const std::string workbook = "sheet Sums 2\nchart Pie\n";
+    const std::pair<std::function<void(CExcelPrintJob&)>, const char*> cases[] = {
+        {[](auto& job) { job.Set_Zoom(80); }, "Zoom = 80"},
+        {[](auto& job) { job.Set_FitToPagesWide(1); }, "FitToPagesWide = 1"},
+    };
+    for (const auto& [setScaling, put] : cases) {
+        SCOPED_TRACE(put);
+        CExcelPrintJob job{Product()};
+        setScaling(job);
+        job.Set_PaperSize(prnMsoPaperA3);
+        EXPECT_EQ(kHost.Print(job, workbook + "active Pie"), kConverted);
+        EXPECT_THAT(JournalEntries(kHost.image, "PageSetup."), ElementsAre("PaperSize = 8"));
+
+        job.Set_PrintAllSheets(1);
+        EXPECT_EQ(kHost.Print(job, workbook), kConverted);
+        EXPECT_THAT(JournalEntries(kHost.image, "PageSetup."),
+                    AllOf(Contains(put).Times(1), Contains("PaperSize = 8").Times(2)));
+    }
+    CExcelPrintJobEx exportJob{Product()};
+    exportJob.Set_Zoom(80);
+    EXPECT_EQ(kHost.Export(exportJob, workbook + "active Pie"), 0);
+}
+
 TEST(Excel, ReportsARefusedPageSetup) {
     CExcelPrintJob job{Product()};
     job.Set_Zoom(50);

@@ -103,13 +103,14 @@ void ExcelAuto::SetUpSheets(const ExcelOption& options) const {
     if (pageSetup.IsEmpty()) return;
 
     if (!options.PrintAllSheets) {
-        if (const AutomationObject worksheet = ActiveWorksheet()) pageSetup.ApplyTo(worksheet);
-        if (const AutomationObject chart = ActiveChart()) pageSetup.ApplyTo(chart);
+        if (const AutomationObject worksheet = ActiveWorksheet()) pageSetup.ApplyTo(worksheet, true);
+        if (const AutomationObject chart = ActiveChart()) pageSetup.ApplyTo(chart, false);
         return;
     }
-    for (const wchar_t* collection : {L"Worksheets", L"Charts"}) {
+    for (const auto& [collection, isWorksheet] : {std::pair{L"Worksheets", true}, {L"Charts", false}}) {
         const AutomationObject sheets = m_document.Get(collection);
-        for (long index = 1, count = sheets.Count(); index <= count; ++index) pageSetup.ApplyTo(sheets.Item(index));
+        for (long index = 1, count = sheets.Count(); index <= count; ++index)
+            pageSetup.ApplyTo(sheets.Item(index), isWorksheet);
     }
 }
 

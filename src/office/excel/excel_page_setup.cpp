@@ -34,9 +34,13 @@ ExcelPageSetupByDispId::ExcelPageSetupByDispId(const ExcelOption& options, const
     AddScaling(options);
 }
 
-void ExcelPageSetupByDispId::ApplyTo(const AutomationObject& sheet) const {
-    const AutomationObject pageSetup = sheet.Get(L"PageSetup");
-    for (const auto& [property, value] : m_changes) pageSetup.Put(property, value);
+void ExcelPageSetupByDispId::ApplyTo(const AutomationObject& sheet, bool isWorksheet) const {
+    AutomationObject pageSetup;
+    for (const auto& [property, value, worksheetsOnly] : m_changes) {
+        if (worksheetsOnly && !isWorksheet) continue;
+        if (!pageSetup) pageSetup = sheet.Get(L"PageSetup");
+        pageSetup.Put(property, value);
+    }
 }
 
 void ExcelPageSetupByDispId::AddMargins(const ExcelOption& options, const AutomationObject& application) {
@@ -60,14 +64,15 @@ void ExcelPageSetupByDispId::AddPaper(const ExcelOption& options) {
 
 // Each way of scaling switches the other off.
 void ExcelPageSetupByDispId::AddScaling(const ExcelOption& options) {
+    const auto scale = [this](DISPID property, const Variant& value) { m_changes.push_back({property, value, true}); };
     if (options.Zoom >= kSmallestExcelZoom && options.Zoom <= kLargestExcelZoom) {
-        m_changes.push_back({kZoom, options.Zoom});
-        m_changes.push_back({kFitToPagesWide, false});
-        m_changes.push_back({kFitToPagesTall, false});
+        scale(kZoom, options.Zoom);
+        scale(kFitToPagesWide, false);
+        scale(kFitToPagesTall, false);
     } else if (options.FitToPagesWide > 0 || options.FitToPagesTall > 0) {
-        m_changes.push_back({kFitToPagesWide, PagesOrFalse(options.FitToPagesWide)});
-        m_changes.push_back({kFitToPagesTall, PagesOrFalse(options.FitToPagesTall)});
-        m_changes.push_back({kZoom, false});
+        scale(kFitToPagesWide, PagesOrFalse(options.FitToPagesWide));
+        scale(kFitToPagesTall, PagesOrFalse(options.FitToPagesTall));
+        scale(kZoom, false);
     }
 }
 

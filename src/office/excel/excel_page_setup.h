@@ -18,12 +18,14 @@ public:
     ExcelPageSetupByDispId(const ExcelOption& options, const AutomationObject& application);
 
     bool IsEmpty() const { return m_changes.empty(); }
-    void ApplyTo(const AutomationObject& sheet) const;
+    /// A chart sheet takes no scaling: Excel scales worksheets only.
+    void ApplyTo(const AutomationObject& sheet, bool isWorksheet) const;
 
 private:
     struct Change {
         DISPID property;
         Variant value;
+        bool worksheetsOnly = false;
     };
 
     void AddMargins(const ExcelOption& options, const AutomationObject& application);
