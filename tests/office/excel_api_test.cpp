@@ -62,6 +62,7 @@ TEST(Excel, TellsAPasswordErrorByItsNumberAndText) {
     const std::pair<const char*, int> cases[] = {
         {"password sesame", -53},
         {"errors wcode\nfail Workbooks.Open 1004 \"Неверный пароль\"", -53},
+        {"errors wcode\nfail Workbooks.Open 1004 \"Das Kennwort ist ungültig\"", -53},
         {"fail Workbooks.Open 1004 \"The file is damaged\"", -37},
         {"fail Workbooks.Open 1005 \"The password is wrong\"", -37},
     };

@@ -82,12 +82,20 @@ TEST(PowerPoint, ExportsEverySlideAsTheOptionsSay) {
     EXPECT_THAT(PdfPageTexts(OutputPath()), SizeIs(3));
 }
 
-TEST(PowerPoint, HasItsPasswordDialogClosed) {
+TEST(PowerPoint, HasItsPasswordDialogClosedWhateverTheLetterCase) {
     CPowerPointPrintJob job{Product()};
-    EXPECT_EQ(kHost.Print(job, "password x\npassword-title \"password required\""), FailedWith(-53));
+    // Or a dialog that stays open ends the conversion with the time-out.
+    job.SetInitializationTimeout(kHostTimeoutMs);
+    for (const char* title : {"Password", "password required", "ΚΩΔΙΚΌΣ ΠΡΌΣΒΑΣΗΣ"}) {
+        EXPECT_EQ(kHost.Print(job, "password x\npassword-title \"" + std::string{title} + '"'), FailedWith(-53))
+            << title;
+        EXPECT_THAT(ReadJournal(kHost.image), Contains("dialog-closed " + std::string{title}));
+    }
     EXPECT_EQ(kHost.Print(job, "dialog Presentations.Open #32770 password\nfail Presentation.PrintOut"),
               FailedWith(-53));
     CPowerPointPrintJobEx exportJob{Product()};
+    exportJob.SetInitializationTimeout(kHostTimeoutMs);
+    EXPECT_EQ(kHost.Export(exportJob, "password x"), -37);
     EXPECT_EQ(kHost.Export(exportJob, "password x\npassword-title パスワード"), -37);
     EXPECT_THAT(ReadJournal(kHost.image), Contains("dialog-closed パスワード"));
     kHost.ExpectNothingLeftBehind();

@@ -1,8 +1,6 @@
 // Excel's print and export steps.
 #include "office/excel/excel_converter.h"
 
-#include <algorithm>
-
 #include "core/text.h"
 #include "framework/watched_steps.h"
 #include "monitor/top_level_window_monitor.h"
@@ -16,8 +14,7 @@ namespace {
 // Excel has one number for nearly all of its errors, so only the text tells them apart.
 bool IsPasswordError(const ComError& error) {
     constexpr int kApplicationError = 1004;
-    return error.Number() == kApplicationError &&
-           std::ranges::any_of(PasswordDialogWords, [&](auto word) { return Contains(error.Description(), word); });
+    return error.Number() == kApplicationError && HoldsPasswordWord(error.Description());
 }
 
 // Opens the workbook and sets its pages up. `options` may be null.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <algorithm>
-
 #include "office/dialog_watch_monitor.h"
 #include "office/password_dialog_words.h"
 #include "system/top_level_windows.h"
@@ -16,8 +14,7 @@ public:
 private:
     static bool IsPasswordDialog(HWND window) {
         if (GetWindowClass(window) != kDialogClass) return false;
-        const std::wstring title = printer::GetWindowTitle(window);
-        return std::ranges::any_of(PasswordDialogWords, [&](auto word) { return title.starts_with(word); });
+        return BeginsWithPasswordWord(printer::GetWindowTitle(window));
     }
 };
 
