@@ -25,7 +25,8 @@ const Kind kPrintOptions{"PrintOptions",
 
 void PrintOut(Document& presentation, const Arguments& arguments) {
     const Object options = kPrintOptions(presentation);
-    presentation.Print(options.Get("ActivePrinter").Text(), {arguments["From"].Int(), arguments["To"].Int()},
+    presentation.Print(options.Get("ActivePrinter").Text(),
+                       {PageBound(arguments["From"], true), PageBound(arguments["To"], true)},
                        options.Get("PrintInBackground").Bool());
 }
 

@@ -7,7 +7,9 @@ namespace {
 
 extern const Kind kDocument;
 
-PageRange RangeOf(const Arguments& arguments) { return {arguments["From"].Int(), arguments["To"].Int()}; }
+PageRange RangeOf(const Arguments& arguments) {
+    return {PageBound(arguments["From"], true), PageBound(arguments["To"], true)};
+}
 
 void PrintOut(Document& document, const Arguments& arguments) {
     document.Print(kDocument(document).Get("ActivePrinter").Text(), RangeOf(arguments));

@@ -10,7 +10,8 @@ void Print(Document& document) { document.Print(host::Application().Get("ActiveP
 void Export(Document& document, const Arguments& arguments) {
     constexpr int kFromTo = 1;
     PageRange range;
-    if (arguments["PrintRange"].Int() == kFromTo) range = {arguments["FromPage"].Int(), arguments["ToPage"].Int()};
+    if (arguments["PrintRange"].Int() == kFromTo)
+        range = {PageBound(arguments["FromPage"], false), PageBound(arguments["ToPage"], true)};
     document.Export(arguments["OutputFileName"].Text(), FormatOf(arguments["FixedFormat"], 1, 2), range);
 }
 

@@ -88,6 +88,12 @@ void Document::Export(const std::wstring& file, FixedFormat format, PageRange ra
     if (!WriteWholeFile(file, bytes)) throw Error{host::Traits().general.number, "The file could not be saved."};
 }
 
+int PageBound(const Value& page, bool minusOneIsOpen) {
+    if (page.IsEmpty() || (minusOneIsOpen && page.Int() == -1)) return 0;
+    if (page.Int() < 1) throw host::Traits().outOfRange;
+    return page.Int();
+}
+
 void CloseDocument(Document& document) {
     RecordCallTotals();
     document.Close();

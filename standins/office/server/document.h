@@ -12,6 +12,10 @@ struct PageRange {
     int last = 0;
 };
 
+/// One bound of a page range as an object model takes it: a page from 1, or for an open bound no argument or, where
+/// `minusOneIsOpen`, -1. Raises the application's out-of-range error for anything else.
+int PageBound(const Value& page, bool minusOneIsOpen);
+
 enum class FixedFormat { kPdf, kXps };
 
 /// What the documents of all applications have in common.

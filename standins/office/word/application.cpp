@@ -108,7 +108,8 @@ void PrintOut(Document& document, const Arguments& arguments) {
 void Export(Document& document, const Arguments& arguments) {
     WarnAboutMargins();
     PageRange range;
-    if (arguments["Range"].Int() == kFromTo) range = {arguments["From"].Int(1), arguments["To"].Int(1)};
+    if (arguments["Range"].Int() == kFromTo)
+        range = {PageBound(arguments["From"], false), PageBound(arguments["To"], false)};
     document.Export(arguments["OutputFileName"].Text(), FormatOf(arguments["ExportFormat"], 17, 18), range);
 }
 
