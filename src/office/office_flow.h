@@ -19,7 +19,12 @@ struct OfficePageRange {
     bool IsWholeDocument() const { return from <= 1 && to <= 0; }
     /// This range, with the whole document given as -1 to -1.
     OfficePageRange OrUnbounded() const { return IsWholeDocument() ? OfficePageRange{-1, -1} : *this; }
+    /// This range, with an open start given as `first` and an open end as `last`. No object model takes 0 for either.
+    OfficePageRange ClosedBy(long first, long last) const { return {from > 0 ? from : first, to > 0 ? to : last}; }
 };
+
+/// What PowerPoint and Publisher take for a page bound that is left out.
+inline constexpr long kOmittedPage = -1;
 
 /// One end of a range as an optional argument.
 inline Variant PageOrMissing(long page) { return page > 0 ? Variant{page} : Variant::Missing(); }

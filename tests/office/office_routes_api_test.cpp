@@ -166,11 +166,20 @@ TEST_P(OfficePrint, PrintsACopyAndAppliesThePageRangeOnce) {
     EXPECT_THAT(m_host.Calls(), Each(Not(HasSubstr("\"in."))));
     m_host.ExpectNothingLeftBehind();
 
-    m_job.SetPageFrom(2);
-    m_job.SetPageTo(3);
-    ASSERT_EQ(Convert(m_job, input), kConverted);
-    EXPECT_THAT(PdfPageTexts(OutputPath()), ElementsAre("Test page 3", "Test page 4"));
-    m_host.ExpectNothingLeftBehind();
+    // Counted from 0, and open with -1.
+    const std::tuple<long, long, Lines> ranges[] = {
+        {2, 3, {"Test page 3", "Test page 4"}},
+        {3, -1, {"Test page 4", "Test page 5"}},
+        {-1, 1, {"Test page 1", "Test page 2"}},
+    };
+    for (const auto& [from, to, pages] : ranges) {
+        SCOPED_TRACE(testing::Message() << from << ".." << to);
+        m_job.SetPageFrom(from);
+        m_job.SetPageTo(to);
+        ASSERT_EQ(Convert(m_job, input), kConverted);
+        EXPECT_THAT(PdfPageTexts(OutputPath()), ElementsAreArray(pages));
+        m_host.ExpectNothingLeftBehind();
+    }
 }
 
 TEST_P(OfficePrint, ReportsTheStepThatFailed) {
@@ -205,6 +214,16 @@ TEST_P(OfficeExport, WritesThePdf) {
     ASSERT_EQ(m_host.Export(*m_job, "pages 2"), 0);
     EXPECT_THAT(PdfPageTexts(OutputPath()), ElementsAre("Test page 1", "Test page 2"));
     m_host.ExpectNothingLeftBehind();
+}
+
+TEST_P(OfficeExport, AppliesAnOpenEndedPageRange) {
+    const bool exportsWhole = &m_host == &kPowerPointHost;
+    ASSERT_EQ(m_host.Export(*m_job, "pages 3", 1, -1), 0);
+    EXPECT_THAT(PdfPageTexts(OutputPath()), SizeIs(exportsWhole ? 3 : 2));
+    EXPECT_EQ(PdfPageTexts(OutputPath()).back(), "Test page 3");
+    ASSERT_EQ(m_host.Export(*m_job, "pages 3", -1, 1), 0);
+    EXPECT_THAT(PdfPageTexts(OutputPath()), SizeIs(exportsWhole ? 3 : 2));
+    EXPECT_EQ(PdfPageTexts(OutputPath()).front(), "Test page 1");
 }
 
 TEST_P(OfficeExport, ReportsTheStepThatFailed) {

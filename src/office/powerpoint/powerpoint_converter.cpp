@@ -47,7 +47,7 @@ void OpenAndPrint(OfficePrintFlow& flow, PowerPointAuto& powerPoint, CPowerPoint
     if (!AwaitEarlierJobs(monitor, PrinterNameOf(request))) return;
 
     result = prnConversionError;
-    powerPoint.PrintRange(flow.TakePageRange().OrUnbounded());
+    powerPoint.PrintRange(flow.TakePageRange().OrUnbounded().ClosedBy(kOmittedPage, kOmittedPage));
     result = AwaitPrintJob(monitor);
 }
 

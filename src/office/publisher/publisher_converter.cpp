@@ -46,7 +46,8 @@ void PublisherExportDocument(CConversionInfo* request, const std::wstring& input
         if (!publisher.OpenPublication(input)) return;
 
         step = prnConversionError;
-        publisher.ExportAsFixedFormat(output, flow.PageRange().OrUnbounded(), options);
+        publisher.ExportAsFixedFormat(output, flow.PageRange().OrUnbounded().ClosedBy(kOmittedPage, kOmittedPage),
+                                      options);
         step = prnConversionSuccess;
     });
 }

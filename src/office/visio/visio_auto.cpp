@@ -72,9 +72,12 @@ void VisioAuto::ApplyPageSetup(prnVisPaperSize paper, prnPaperOrientation orient
 void VisioAuto::ExportAsFixedFormat(const std::wstring& output, OfficePageRange range,
                                     const VisioOptionEx& options) const {
     const bool pdf = options.NativeOfficePDF != 0;
+    const bool whole = range.IsWholeDocument();
+    // Visio takes -1 for the last page.
+    const OfficePageRange pages = whole ? range : range.ClosedBy(1, -1);
     m_document.Do(L"ExportAsFixedFormat", pdf ? visFixedFormatPDF : visFixedFormatXPS, output,
                   options.OptimizeForScreen ? visDocExIntentScreen : visDocExIntentPrint,
-                  range.IsWholeDocument() ? visPrintAll : visPrintFromTo, range.from, range.to,
+                  whole ? visPrintAll : visPrintFromTo, pages.from, pages.to,
                   /*ColorAsBlack*/ false, /*IncludeBackground*/ true, options.IncludeDocProps != 0,
                   pdf && options.NativeOfficeDocStructureTags, pdf && options.NativeOfficeStandardPDFA,
                   /*FixedFormatExtClass*/ Variant::Missing());

@@ -5,6 +5,7 @@
 
 #include "core/errors.h"
 #include "core/scope_exit.h"
+#include "office/word/structure_records.h"
 #include "system/files.h"
 
 namespace zav::ornivex::printer {
@@ -245,6 +246,8 @@ SectionLayout WordAuto::ReadLayout(const AutomationObject& pageSetup) const {
 
 // The output.
 
+long WordAuto::PageCount() const { return InformationOf(m_document.Get(L"Content"), RangeInformation::kPageCount); }
+
 void WordAuto::PrintOut(OfficePageRange pages, bool inBackground, std::optional<PaperSides> scaleTo) const {
     const Variant none = Variant::Missing();
     const bool whole = pages.IsWholeDocument();
@@ -260,6 +263,8 @@ void WordAuto::Export(const std::wstring& output, OfficePageRange pages, const _
     const int format = pdf ? wdExportFormatPDF : wdExportFormatXPS;
     const int optimizeFor = option.OptimizeForScreen ? wdExportOptimizeForOnScreen : wdExportOptimizeForPrint;
     const int range = pages.IsWholeDocument() ? wdExportAllDocument : wdExportFromTo;
+    // Word has no value for an open bound.
+    if (range == wdExportFromTo) pages = pages.ClosedBy(1, pages.to > 0 ? pages.to : PageCount());
     const int item = option.IncludeDocumentMarkups ? wdExportDocumentWithMarkup : wdExportDocumentContent;
     const bool withBookmarks =
         option.ConvertBookmarks == prnBookmarksFromHeadings || option.ConvertBookmarks == prnBookmarksFromDocument;

@@ -82,6 +82,8 @@ public:
 
     void PrintOut(OfficePageRange pages, bool inBackground, std::optional<PaperSides> scaleTo) const;
     void Export(const std::wstring& output, OfficePageRange pages, const _t_WordOptionEx& option) const;
+    /// As the document is laid out now.
+    long PageCount() const;
 
 private:
     bool WordDisableAutoMacros(bool disable) const;

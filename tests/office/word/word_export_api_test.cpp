@@ -83,6 +83,22 @@ TEST_F(WordExport, FailsWithTheCodeOfTheStep) {
     }
 }
 
+TEST_F(WordExport, EndsAnOpenRangeAtTheLastPage) {
+    option.NativeOfficePDF = 1;
+    // Counted from 0, and open with -1.
+    const std::tuple<long, long, const char*, std::vector<std::string>> cases[] = {
+        {1, -1, "Range=3 From=2 To=4", {"Test page 2", "Test page 3", "Test page 4"}},
+        {-1, 1, "Range=3 From=1 To=2", {"Test page 1", "Test page 2"}},
+    };
+    for (const auto& [from, to, range, pages] : cases) {
+        request.SetPageFrom(from);
+        request.SetPageTo(to);
+        ASSERT_EQ(Export("pages 4"), 0) << range;
+        EXPECT_THAT(WordCalls("Document.ExportAsFixedFormat"), ElementsAre(HasSubstr(range)));
+        EXPECT_THAT(PdfPageTexts(OutputPath()), ElementsAreArray(pages));
+    }
+}
+
 TEST_F(WordExport, EndsAWordThatExceedsItsTimeout) {
     option.WordTimeout = 500;
     const ULONGLONG start = GetTickCount64();
