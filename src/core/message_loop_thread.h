@@ -13,9 +13,11 @@ public:
         if (Start()) WaitForEventOrEnd(m_serving.Get());
     }
 
-    void Stop() {
+    void Stop() { StopWithin(INFINITE); }
+    /// False when the thread still runs after `ms`.
+    bool StopWithin(DWORD ms) {
         PostThreadMessage(WM_QUIT, 0, 0);
-        WaitWithMessagePump(nullptr, INFINITE);
+        return WaitWithMessagePump(nullptr, ms) == WAIT_OBJECT_0;
     }
 
 protected:

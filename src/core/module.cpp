@@ -13,4 +13,10 @@ HMODULE GetLibraryModule() { return g_module; }
 
 void SetLibraryModule(HMODULE module) { g_module = module; }
 
+void PinLibraryCode() {
+    HMODULE module = nullptr;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
+                       reinterpret_cast<const wchar_t*>(&PinLibraryCode), &module);
+}
+
 }  // namespace zav::ornivex

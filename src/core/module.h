@@ -8,4 +8,7 @@ namespace zav::ornivex {
 HMODULE GetLibraryModule();
 void SetLibraryModule(HMODULE module);
 
+/// Keeps the module that holds this code loaded for the rest of the process, for a thread that is given up on.
+void PinLibraryCode();
+
 }  // namespace zav::ornivex

@@ -3,35 +3,78 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/unique_handle.h"
 #include "monitor/message_server.h"
+#include "system/accounts.h"
+#include "system/session.h"
 
 namespace zav::ornivex::printer {
 namespace {
 
-prnMonitorResponse Relay(IPrinterEventListener& job, const PrintOutRequest& request, FlatPrintJobInfo& changedInfo) {
+// The far side's requests come one a connection, all from one process. Any other local client gets nothing: the
+// replies hold the job's passwords, and a forged end could fail a conversion that succeeded.
+class FarSideGuard {
+public:
+    explicit FarSideGuard(DWORD session)
+        : m_session{session}, m_serviceAccount{GetCurrentUserSid()}, m_sessionAccount{GetSessionUserSid(session)} {}
+
+    std::wstring GetPipeSecurity() const {
+        if (m_sessionAccount.empty() || m_sessionAccount == m_serviceAccount)
+            return MakePipeSecurity({m_serviceAccount});
+        return MakePipeSecurity({m_serviceAccount, m_sessionAccount});
+    }
+
+    bool Admits(DWORD pid) {
+        if (m_farSide) return pid == m_farSideId;
+        DWORD session = 0;
+        const std::wstring account = GetProcessUserSid(pid);
+        if (pid == 0 || !SessionIdFunction()(pid, &session) || session != m_session || account.empty() ||
+            (account != m_serviceAccount && account != m_sessionAccount))
+            return false;
+        // Held open, so that no other process can come to have its id.
+        m_farSide = UniqueHandle{OpenProcess(SYNCHRONIZE, FALSE, pid)};
+        m_farSideId = pid;
+        return static_cast<bool>(m_farSide);
+    }
+
+private:
+    const DWORD m_session;
+    const std::wstring m_serviceAccount;
+    const std::wstring m_sessionAccount;
+    UniqueHandle m_farSide;
+    DWORD m_farSideId = 0;
+};
+
+}  // namespace
+
+prnMonitorResponse PrintOutRelay::Relay(const PrintOutRequest& request, FlatPrintJobInfo& changedInfo) {
+    if (m_stopped) throw std::runtime_error{"PrintOut message server error: the print-out has been given up"};
+    ++m_events;
     const auto relayWithInfo = [&](auto event) {
         CPrintJobInfo info{request.info};
-        const prnMonitorResponse response = (job.*event)(request.jobId, &info);
+        const prnMonitorResponse response = (m_job->*event)(request.jobId, &info);
         info.Serialize(changedInfo);
         return response;
     };
     switch (request.code) {
-        case PrintOutRequest::kInit: return relayWithInfo(&IPrinterEventListener::OnPrinterInit);
+        case PrintOutRequest::kInit: m_begun = true; return relayWithInfo(&IPrinterEventListener::OnPrinterInit);
         case PrintOutRequest::kUpdate: return relayWithInfo(&IPrinterEventListener::OnPrinterUpdate);
-        case PrintOutRequest::kStart: return job.OnPrinterStart(request.jobId);
-        case PrintOutRequest::kPageStart: return job.OnPageStart(request.jobId, request.page);
-        case PrintOutRequest::kEnd: return job.OnPrinterEnd(request.jobId, request.printerResult);
+        case PrintOutRequest::kStart: return m_job->OnPrinterStart(request.jobId);
+        case PrintOutRequest::kPageStart: return m_job->OnPageStart(request.jobId, request.page);
+        case PrintOutRequest::kEnd: return m_job->OnPrinterEnd(request.jobId, request.printerResult);
     }
     throw std::runtime_error{"PrintOut message server error: invalid message code"};
 }
 
-}  // namespace
-
-PipeService MakePrintOutService(std::wstring pipeName, IPrinterEventListener& job) {
-    return MakePipeService<PrintOutRequest, PrintOutReply>(
-        std::move(pipeName), [&job](const PrintOutRequest& request, PrintOutReply& reply) {
-            reply.response = Relay(job, request, reply.info);
+PipeService MakePrintOutService(std::wstring pipeName, std::shared_ptr<PrintOutRelay> relay, DWORD farSideSession) {
+    const auto guard = std::make_shared<FarSideGuard>(farSideSession);
+    PipeService service = MakePipeService<PrintOutRequest, PrintOutReply>(
+        std::move(pipeName), [guard, relay](const PrintOutRequest& request, PrintOutReply& reply, DWORD client) {
+            if (!guard->Admits(client)) throw std::runtime_error{"PrintOut message server error: not the far side"};
+            reply.response = relay->Relay(request, reply.info);
         });
+    service.security = guard->GetPipeSecurity();
+    return service;
 }
 
 }  // namespace zav::ornivex::printer

@@ -4,7 +4,9 @@
 #include <zavprnlib/listeners.h>
 #include <zavprnlib/print_job_info.h>
 
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "monitor/pipe_instance.h"
@@ -31,7 +33,29 @@ static_assert(offsetof(PrintOutRequest, info) == 8);
 static_assert(offsetof(PrintOutRequest, page) == 89672);
 static_assert(sizeof(PrintOutReply) == 89668);
 
-/// Hands the events that arrive at `pipeName` to `job`, which must outlive the service.
-PipeService MakePrintOutService(std::wstring pipeName, IPrinterEventListener& job);
+/// Hands the relayed events to the job, and tells the calling thread how far the print-out has come.
+class PrintOutRelay {
+public:
+    /// `job` must live until the relay has been stopped.
+    explicit PrintOutRelay(IPrinterEventListener& job) : m_job{&job} {}
+
+    prnMonitorResponse Relay(const PrintOutRequest& request, FlatPrintJobInfo& changedInfo);
+    /// The job hears of no event after this, but for one that it is being told of already.
+    void Stop() { m_stopped = true; }
+
+    /// Changes with every event.
+    unsigned GetEventCount() const { return m_events; }
+    bool HasBegun() const { return m_begun; }
+
+private:
+    IPrinterEventListener* const m_job;
+    std::atomic<bool> m_stopped = false;
+    std::atomic<unsigned> m_events = 0;
+    std::atomic<bool> m_begun = false;
+};
+
+/// The pipe `pipeName`, which serves only the far side: the first process that connects from `farSideSession`,
+/// under the service's own account or that session's user.
+PipeService MakePrintOutService(std::wstring pipeName, std::shared_ptr<PrintOutRelay> relay, DWORD farSideSession);
 
 }  // namespace zav::ornivex::printer

@@ -3,16 +3,14 @@
 #include <sddl.h>
 
 #include <algorithm>
+#include <cwchar>
 #include <utility>
 
 #include "core/errors.h"
+#include "system/accounts.h"
 
 namespace zav::ornivex::printer {
 namespace {
-
-// Clients run under other accounts, so everyone may read and write. Nobody may change the rights or the owner: the
-// second entry takes the place of what the owner's account could otherwise do.
-constexpr const wchar_t* kPipeSecurity = L"D:(A;;FRFW;;;WD)(A;;FRFW;;;S-1-3-4)";
 
 void Check(bool succeeded, const char* failure) {
     if (!succeeded) throw PipeServerError{failure};
@@ -26,6 +24,19 @@ bool HasOtherInstances(HANDLE pipe) {
 
 }  // namespace
 
+std::wstring MakePipeSecurity(std::initializer_list<std::wstring> clientSids) {
+    const auto entry = [](DWORD rights, const std::wstring& sid) {
+        wchar_t mask[16];
+        swprintf(mask, std::size(mask), L"0x%lx", rights);
+        return L"(A;;" + std::wstring{mask} + L";;;" + sid + L")";
+    };
+    // Nobody may change the rights or the owner. The owner's entry takes the place of what its account could
+    // otherwise do, and lets the server make its further instances.
+    std::wstring security = L"D:P" + entry(kPipeClientRights | FILE_CREATE_PIPE_INSTANCE, L"OW");
+    for (const std::wstring& sid : clientSids) security += entry(kPipeClientRights, sid);
+    return security;
+}
+
 PipeInstance::PipeInstance(const PipeService& service, bool first)
     : m_service{service}, m_request(service.requestSize), m_reply(service.replySize) {
     m_operation.hEvent = m_finished.Get();
@@ -35,8 +46,8 @@ PipeInstance::PipeInstance(const PipeService& service, bool first)
 
 void PipeInstance::Create(bool first) {
     Unique<PSECURITY_DESCRIPTOR, &LocalFree> security;
-    if (m_finished &&
-        ConvertStringSecurityDescriptorToSecurityDescriptorW(kPipeSecurity, SDDL_REVISION_1, security.Put(), nullptr)) {
+    if (m_finished && ConvertStringSecurityDescriptorToSecurityDescriptorW(m_service.security.c_str(), SDDL_REVISION_1,
+                                                                           security.Put(), nullptr)) {
         SECURITY_ATTRIBUTES attributes{sizeof attributes, security.Get(), FALSE};
         const DWORD openMode = PIPE_ACCESS_DUPLEX | FILE_FLAG_OVERLAPPED | (first ? FILE_FLAG_FIRST_PIPE_INSTANCE : 0);
         const DWORD pipeMode = PIPE_TYPE_MESSAGE | PIPE_READMODE_MESSAGE | PIPE_WAIT | PIPE_REJECT_REMOTE_CLIENTS;
@@ -83,7 +94,7 @@ void PipeInstance::CompleteIo() {
 
     const auto handleRequest = [this] {
         std::ranges::fill(m_reply, std::byte{});
-        m_service.handler(m_request, m_reply);
+        m_service.handler(m_request, m_reply, GetPipeClientProcessId(m_pipe.Get()));
     };
     if (m_state == State::kConnecting) {
         Check(succeeded, "GetOverlappedResult failed while connecting");

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -20,13 +21,23 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// What a client asks for when it opens one of the library's pipes: reading and writing its data, and switching it to
+/// messages. GENERIC_WRITE would ask for the right to create instances too, which no client has.
+inline constexpr DWORD kPipeClientRights = FILE_GENERIC_READ | FILE_WRITE_DATA | FILE_WRITE_ATTRIBUTES;
+
+/// The rights on a pipe that the accounts with these SIDs (in text form) may open as clients.
+std::wstring MakePipeSecurity(std::initializer_list<std::wstring> clientSids);
+
 /// A pipe on which each connection carries one request and one reply, both of a fixed size.
 struct PipeService {
     std::wstring name;
     DWORD requestSize;
     DWORD replySize;
-    /// Fills in the reply, which starts out zeroed. When it throws, the client is dropped without one.
-    std::function<void(std::span<const std::byte> request, std::span<std::byte> reply)> handler;
+    /// Fills in the reply, which starts out zeroed. When it throws, the client is dropped without one. The client's
+    /// process id is 0 when the system does not tell it.
+    std::function<void(std::span<const std::byte> request, std::span<std::byte> reply, DWORD clientProcessId)> handler;
+    /// Who may connect, in the security descriptor language.
+    std::wstring security = MakePipeSecurity({L"WD"});
     DWORD instanceCount = 1;
     /// How long a client may take to send its request, and again to take the reply.
     DWORD patienceMs = 5000;

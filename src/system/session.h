@@ -19,8 +19,8 @@ bool RunsInCurrentSession(DWORD pid);
 /// without a display.
 bool HasInteractiveDesktop();
 
-/// The call behind GetCurrentSessionId, RunsInCurrentSession and HasInteractiveDesktop. Wine has one session, so a test
-/// can put its own in its place.
+/// The call behind GetCurrentSessionId, RunsInCurrentSession, HasInteractiveDesktop and the session road's check of its
+/// far side. Wine has one session, so a test can put its own in its place.
 decltype(&ProcessIdToSessionId)& SessionIdFunction();
 
 }  // namespace zav::ornivex::printer

@@ -1,7 +1,7 @@
 // The session client library. It hands the block to session_host.exe, which plays the interactive user's session.
 //
 // Host script: `return N` answers N at once, `throw` throws, and `result CONVERSION FAILURE` reports that session
-// result without printing. Journal: `block SIZE`.
+// result without printing. The call is the point `inject`. Journal: `block SIZE`.
 #include <windows.h>
 
 #include <cstdint>
@@ -45,6 +45,7 @@ extern "C" __declspec(dllexport) int InjectPrintOutIntoInteractiveSession(const 
                                                                           std::int32_t result[2]) {
     Record(kName, "block " + std::to_string(size));
     const Script script = Script::ForHost(kName);
+    script.Reach("inject");
     if (script.Has("throw")) throw std::runtime_error{"The session is gone"};
     if (script.Has("return")) return script.Number("return", 0);
     if (script.Has("result")) {

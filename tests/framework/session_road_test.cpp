@@ -6,6 +6,8 @@
 #include "support/jobs.h"
 #include "support/pages.h"
 #include "support/pdf.h"
+#include "support/role_process.h"
+#include "system/accounts.h"
 #include "system/session.h"
 
 namespace zav::ornivex::printer::test {
@@ -48,11 +50,39 @@ private:
     bool IsInteractiveUserSession(prnPrintJobType) const override { return needsDesktop; }
 };
 
-template <BOOL succeeds, DWORD id>
-BOOL WINAPI AnswerSession(DWORD, DWORD* session) {
+// Puts this process in session `id`, and every other in its own or in `others`.
+template <BOOL succeeds, DWORD id, DWORD others = 0xFFFFFFFF>
+BOOL WINAPI AnswerSession(DWORD pid, DWORD* session) {
+    if (pid != GetCurrentProcessId()) {
+        if (others == 0xFFFFFFFF) return ProcessIdToSessionId(pid, session);
+        *session = others;
+        return TRUE;
+    }
     *session = id;
     return succeeds;
 }
+
+// A window of the test's thread, which notes whether a message reached it during a conversion.
+struct CallingThreadWindow {
+    CallingThreadWindow() {
+        const WNDCLASSW description{.lpfnWndProc = Receive, .lpszClassName = L"calling-thread"};
+        RegisterClassW(&description);
+        window = CreateWindowW(L"calling-thread", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    }
+    ~CallingThreadWindow() { DestroyWindow(window); }
+    HWND Get() const { return window; }
+
+    static LRESULT CALLBACK Receive(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        auto* self = reinterpret_cast<CallingThreadWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+        if (message == WM_APP && self) self->reachedWhileConverting = self->converting.load();
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+
+    HWND window;
+    std::atomic<bool> converting = false;
+    std::atomic<bool> reachedWhileConverting = false;
+};
 
 class SessionRoad : public testing::Test {
 protected:
@@ -158,10 +188,84 @@ TEST_F(SessionRoad, TakesAnExtraFileForAnOldWordWhateverTheJobClassSays) {
     EXPECT_THAT(ReadJournal(kClient), ElementsAre("block 64032"));
 }
 
+// Sends the far side's pipe, named by the first argument, a forged PrintInit and a forged PrintEnd, and then lets the
+// far side go on. Exits with the number of replies.
+TEST_ROLE(ForgePrintOutEvents) {
+    int replies = 0;
+    for (const std::uint32_t code : {0, 4}) {
+        standin::Block request = standin::Block::Zeroed(89680);
+        request.Set(standin::NumberField{0}, code);
+        request.Set(standin::NumberField{8}, 89664);
+        request.Set(standin::NumberField{89676}, static_cast<std::uint32_t>(prnPrinterFontEmbeddingFailed));
+        replies += standin::Transact(arguments.at(0), request, 89668).has_value();
+    }
+    SetEvent(CreateEventW(nullptr, TRUE, FALSE, L"forged"));
+    return replies;
+}
+
+TEST_F(SessionRoad, AnswersTheFarSideAlone) {
+    std::optional<RoleProcess> forger;
+    log.respond = [&](const std::string& event, CPrintJobInfo*) {
+        if (event == "start")
+            forger.emplace(L"ForgePrintOutEvents",
+                           RoleArguments{standin::Wide(JournalEntries(kFarSide, "pipe ").at(0))});
+        return prnMonitorContinue;
+    };
+    job.SetSignatureDigitalIDPassword(L"secret");
+
+    EXPECT_EQ(Convert(job, WriteDocument(L"in.doc", "pages 1\nawait after-start forged")), kConverted);
+    ASSERT_TRUE(forger);
+    EXPECT_EQ(forger->Wait(), 0);
+    EXPECT_EQ(job.GetPrinterResult(), prnPrinterSuccess);
+    EXPECT_THAT(log.Events(), ElementsAre("init", "start", "page 1", "end 0"));
+}
+
+TEST_F(SessionRoad, RefusesAFarSideInAnotherSession) {
+    SessionIdFunction() = AnswerSession<TRUE, 0, 7>;
+    EXPECT_EQ(Convert(job, WriteDocument(L"in.doc")), (Outcome{prnInternalError, prnConversionUnknownError}));
+    EXPECT_THAT(log.Events(), IsEmpty());
+}
+
+TEST_F(SessionRoad, GivesUpOnACallThatDoesNotReturnAndDispatchesMessagesMeanwhile) {
+    job.SetInitializationTimeout(1000);
+    job.SetPageConversionTimeout(1000);
+    const UniqueHandle release{CreateEventW(nullptr, TRUE, FALSE, L"release")};
+    const struct {
+        const char* clientScript;
+        const char* hungEvent;
+        prnConversionResult timeout;
+    } cases[] = {
+        {"await inject release", "", prnConversionInitTimeout},
+        {"", "page 1", prnConversionPageTimeout},
+    };
+    for (const auto& row : cases) {
+        ResetEvent(release.Get());
+        ScriptHost(kClient, row.clientScript);
+        log.respond = [&](const std::string& event, CPrintJobInfo*) {
+            if (event == row.hungEvent) WaitForSingleObject(release.Get(), INFINITE);
+            return prnMonitorContinue;
+        };
+        CallingThreadWindow window;
+        std::thread poster{[&] {
+            WaitForJournal(kClient, "block");
+            SendNotifyMessageW(window.Get(), WM_APP, 0, 0);
+        }};
+
+        window.converting = true;
+        EXPECT_EQ(Convert(job, WriteDocument(L"in.doc", "pages 2")), (Outcome{prnInternalError, row.timeout}))
+            << row.clientScript;
+        window.converting = false;
+        poster.join();
+        EXPECT_TRUE(window.reachedWhileConverting) << row.clientScript;
+        SetEvent(release.Get());
+        ClearJournal(kClient);
+    }
+}
+
 TEST(PrintOutPipe, DropsACorruptRequestAndServesTheNext) {
     const std::wstring name = L"\\\\.\\pipe\\print-out";
     EventLog log;
-    PipeDispatcher dispatcher{MakePrintOutService(name, log)};
+    PipeDispatcher dispatcher{MakePrintOutService(name, std::make_shared<PrintOutRelay>(log), GetConsoleSessionId())};
     dispatcher.StartServing();
     const auto send = [&](std::uint32_t code, std::size_t size = 89680) {
         standin::Block request = standin::Block::Zeroed(size);

@@ -3,10 +3,18 @@
 #include <aclapi.h>
 
 #include "monitor/event_pipe.h"
+#include "support/role_process.h"
 #include "support/testing.h"
 
 namespace zav::ornivex::printer::test {
 namespace {
+
+// Exits with 0 when it may not serve the pipe that the first argument names.
+TEST_ROLE(CreatePipeInstance) {
+    const UniqueHandle pipe{CreateNamedPipeW(arguments.at(0).c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_MESSAGE,
+                                             PIPE_UNLIMITED_INSTANCES, 0, 0, 0, nullptr)};
+    return pipe ? 1 : 0;
+}
 
 const std::wstring kPipe = L"\\\\.\\pipe\\doubler";
 constexpr DWORD kPatientMs = 60'000;
@@ -99,7 +107,7 @@ TEST(MessageServer, ServesAClientForEachInstanceAndFailsWhenTheNameIsTaken) {
     EXPECT_EQ(Receive(Send(kTwentyOne)), 42);
 }
 
-TEST(MessageServer, LetsEveryoneReadAndWriteAndNothingMore) {
+TEST(MessageServer, LetsEveryoneReadAndWriteButNotServe) {
     PipeDispatcher dispatcher{Doubler()};
     dispatcher.StartServing();
 
@@ -109,16 +117,23 @@ TEST(MessageServer, LetsEveryoneReadAndWriteAndNothingMore) {
                     security.Put());
     ASSERT_NE(rights, nullptr);
     // Without an entry for the owner's rights, the owner could change the others.
-    bool everyone = false, owner = false;
+    std::map<std::string, ACCESS_MASK> granted;
     ACCESS_ALLOWED_ACE* entry = nullptr;
     for (DWORD index = 0; GetAce(rights, index, reinterpret_cast<void**>(&entry)); ++index) {
         EXPECT_EQ(entry->Header.AceType, ACCESS_ALLOWED_ACE_TYPE);
-        EXPECT_EQ(entry->Mask, DWORD{FILE_GENERIC_READ | FILE_GENERIC_WRITE});
-        everyone |= IsWellKnownSid(&entry->SidStart, WinWorldSid) != FALSE;
-        owner |= IsWellKnownSid(&entry->SidStart, WinCreatorOwnerRightsSid) != FALSE;
+        const std::string who = IsWellKnownSid(&entry->SidStart, WinWorldSid)                ? "everyone"
+                                : IsWellKnownSid(&entry->SidStart, WinCreatorOwnerRightsSid) ? "owner"
+                                                                                             : "other";
+        granted[who] |= entry->Mask;
     }
-    EXPECT_TRUE(everyone);
-    EXPECT_TRUE(owner);
+    EXPECT_THAT(granted,
+                testing::UnorderedElementsAre(
+                    testing::Pair("everyone", DWORD{FILE_GENERIC_READ | FILE_WRITE_DATA | FILE_WRITE_ATTRIBUTES}),
+                    testing::Pair("owner", DWORD{FILE_GENERIC_READ | FILE_WRITE_DATA | FILE_WRITE_ATTRIBUTES |
+                                                 FILE_CREATE_PIPE_INSTANCE})));
+
+    const RoleProcess secondServer{L"CreatePipeInstance", {kPipe}};
+    EXPECT_EQ(secondServer.Wait(), 0);
 }
 
 TEST(PipeTransact, WantsAReplyOfTheRightSizeInTime) {

@@ -1,0 +1,127 @@
+#include "system/accounts.h"
+
+#include <aclapi.h>
+#include <sddl.h>
+#include <wtsapi32.h>
+
+#include <initializer_list>
+
+#include "core/unique_handle.h"
+#include "system/processes.h"
+
+namespace zav::ornivex::printer {
+namespace {
+
+// What lets an account change a file's contents or its rights.
+constexpr ACCESS_MASK kChangeRights = FILE_WRITE_DATA | FILE_APPEND_DATA | FILE_WRITE_EA | DELETE | WRITE_DAC |
+                                      WRITE_OWNER | GENERIC_WRITE | GENERIC_ALL | MAXIMUM_ALLOWED;
+
+std::wstring TextOf(PSID sid) {
+    Unique<wchar_t*, &LocalFree> text;
+    return sid && ConvertSidToStringSidW(sid, text.Put()) ? text.Get() : L"";
+}
+
+std::wstring GetTokenUserSid(HANDLE token) {
+    struct {
+        TOKEN_USER user;
+        BYTE sid[SECURITY_MAX_SID_SIZE];
+    } owner;
+    DWORD size = 0;
+    return GetTokenInformation(token, TokenUser, &owner, sizeof owner, &size) ? TextOf(owner.user.User.Sid) : L"";
+}
+
+std::wstring GetAccountSid(const std::wstring& account) {
+    BYTE sid[SECURITY_MAX_SID_SIZE];
+    DWORD sidSize = sizeof sid;
+    wchar_t domain[MAX_PATH];
+    DWORD domainSize = MAX_PATH;
+    SID_NAME_USE use;
+    return LookupAccountNameW(nullptr, account.c_str(), sid, &sidSize, domain, &domainSize, &use) ? TextOf(sid) : L"";
+}
+
+std::wstring QuerySessionText(DWORD session, WTS_INFO_CLASS what) {
+    Unique<wchar_t*, &WTSFreeMemory> text;
+    DWORD size = 0;
+    return WTSQuerySessionInformationW(WTS_CURRENT_SERVER_HANDLE, session, what, text.Put(), &size) && text.Get()
+               ? text.Get()
+               : L"";
+}
+
+// The accounts whose right to change a file takes nothing from its owner: they may do anything on the machine anyway.
+bool IsTrustedWriter(PSID sid, const std::wstring& currentUser) {
+    for (const WELL_KNOWN_SID_TYPE type : {WinLocalSystemSid, WinBuiltinAdministratorsSid, WinCreatorOwnerRightsSid}) {
+        if (IsWellKnownSid(sid, type)) return true;
+    }
+    return TextOf(sid) == currentUser;
+}
+
+bool IsPrivate(PSID owner, const ACL* rights) {
+    const std::wstring currentUser = GetCurrentUserSid();
+    // Without a list of rights, everyone may do everything.
+    if (currentUser.empty() || TextOf(owner) != currentUser || !rights) return false;
+    for (DWORD index = 0; index < rights->AceCount; ++index) {
+        ACE_HEADER* entry = nullptr;
+        if (!GetAce(const_cast<ACL*>(rights), index, reinterpret_cast<void**>(&entry))) return false;
+        if (entry->AceType == ACCESS_DENIED_ACE_TYPE || (entry->AceFlags & INHERIT_ONLY_ACE)) continue;
+        // An entry of any other kind might grant something.
+        if (entry->AceType != ACCESS_ALLOWED_ACE_TYPE) return false;
+        const auto* allowed = reinterpret_cast<const ACCESS_ALLOWED_ACE*>(entry);
+        if ((allowed->Mask & kChangeRights) && !IsTrustedWriter(const_cast<DWORD*>(&allowed->SidStart), currentUser))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::wstring GetCurrentUserSid() {
+    UniqueHandle token;
+    return OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, token.Put()) ? GetTokenUserSid(token.Get()) : L"";
+}
+
+std::wstring GetProcessUserSid(DWORD pid) {
+    const UniqueHandle process{pid ? OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid) : nullptr};
+    UniqueHandle token;
+    return process && OpenProcessToken(process.Get(), TOKEN_QUERY, token.Put()) ? GetTokenUserSid(token.Get()) : L"";
+}
+
+bool IsCurrentUsersProcess(DWORD pid) {
+    const UniqueHandle process{pid ? OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid) : nullptr};
+    return RunsAsCurrentUser(process.Get());
+}
+
+DWORD GetConsoleSessionId() { return WTSGetActiveConsoleSessionId(); }
+
+std::wstring GetSessionUserSid(DWORD session) {
+    // Only a service of the system's own account may take the user's token; others go by the user's name.
+    if (UniqueHandle token; WTSQueryUserToken(session, token.Put())) return GetTokenUserSid(token.Get());
+    const std::wstring user = QuerySessionText(session, WTSUserName);
+    if (user.empty()) return L"";
+    const std::wstring domain = QuerySessionText(session, WTSDomainName);
+    return GetAccountSid(domain.empty() ? user : domain + L'\\' + user);
+}
+
+bool IsPrivateFile(HANDLE file) {
+    PSID owner = nullptr;
+    ACL* rights = nullptr;
+    Unique<PSECURITY_DESCRIPTOR, &LocalFree> security;
+    return GetSecurityInfo(file, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION, &owner,
+                           nullptr, &rights, nullptr, security.Put()) == ERROR_SUCCESS &&
+           IsPrivate(owner, rights);
+}
+
+bool IsPrivateFile(const std::wstring& path) {
+    PSID owner = nullptr;
+    ACL* rights = nullptr;
+    Unique<PSECURITY_DESCRIPTOR, &LocalFree> security;
+    return GetNamedSecurityInfoW(path.c_str(), SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION,
+                                 &owner, nullptr, &rights, nullptr, security.Put()) == ERROR_SUCCESS &&
+           IsPrivate(owner, rights);
+}
+
+DWORD GetPipeClientProcessId(HANDLE pipe) {
+    ULONG pid = 0;
+    return GetNamedPipeClientProcessId(pipe, &pid) ? pid : 0;
+}
+
+}  // namespace zav::ornivex::printer
