@@ -24,7 +24,8 @@ public:
 
     /// The listener is not owned, and must live until End has returned; null removes it.
     void SetEventListener(IPrinterEventListener* listener);
-    /// Given to each job that may be changed, unless it is empty; cut to 511 characters.
+    /// Given to each job that may be changed, unless it is empty; cut to 511 characters. Like the password below, only
+    /// a job that the user's own process prints, with its record in a file that only the user may change, gets it.
     void SetBannerMessage(const wchar_t* message);
     const wchar_t* GetBannerMessage() const;
     /// Given to each job that may be changed; cut to 32 characters.
@@ -50,7 +51,10 @@ private:
     struct Threads;
 
     Settings _GetSettings() const;
-    LRESULT _ProcessInitAndUpdateEvent(HWND window, DWORD jobNumber, bool isInit, const Settings& settings);
+    /// `pipeClient` is the process that sent the event over the pipe, or 0.
+    LRESULT _OnEvent(HWND window, UINT message, WPARAM jobNumber, LPARAM value, DWORD pipeClient);
+    LRESULT _ProcessInitAndUpdateEvent(HWND window, DWORD jobNumber, bool isInit, const Settings& settings,
+                                       DWORD pipeClient);
     template <class Step>
     void _IfRunning(Step step);
 

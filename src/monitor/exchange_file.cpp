@@ -2,6 +2,8 @@
 
 #include <shlobj.h>
 
+#include <cwchar>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "core/unique_handle.h"
 #include "monitor/job_record_form.h"
 #include "printer/scrambler.h"
+#include "system/accounts.h"
 #include "system/dynamic_library.h"
 #include "system/files.h"
 #include "system/folders.h"
@@ -55,6 +58,21 @@ DWORD MakePath(const std::wstring& base, DWORD jobNumber, std::wstring& path) {
     return number;
 }
 
+bool WriteRecord(HANDLE file, const _t_BCastOption& record) {
+    FlatBCastOption flat;
+    if (record.size != sizeof record || !ToFileForm(record, flat)) return false;
+    ScrambleExchangeData(&flat, sizeof flat);
+    DWORD written = 0;
+    return WriteFile(file, &flat, sizeof flat, &written, nullptr) && written == sizeof flat && SetEndOfFile(file);
+}
+
+template <std::size_t size>
+bool PutBack(wchar_t (&field)[size], const wchar_t (&asRead)[size]) {
+    if (std::wmemcmp(field, asRead, size) == 0) return false;
+    std::wmemcpy(field, asRead, size);
+    return true;
+}
+
 }  // namespace
 
 DWORD GetExchangeFilePath(DWORD jobNumber, std::wstring& path) {
@@ -73,27 +91,43 @@ bool ReadExchangeFile(_t_BCastOption& record, const std::wstring& path) {
     return FromFileForm(flat, record);
 }
 
+// Overwritten in place: emptying a file first makes some file systems flush it.
 bool WriteExchangeFile(const _t_BCastOption& record, const std::wstring& path) {
-    FlatBCastOption flat;
-    if (record.size != sizeof record || !ToFileForm(record, flat)) return false;
-    ScrambleExchangeData(&flat, sizeof flat);
-    // Overwritten in place: emptying a file first makes some file systems flush it.
     const UniqueHandle file{CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
                                         FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr)};
-    DWORD written = 0;
-    return file && WriteFile(file.Get(), &flat, sizeof flat, &written, nullptr) && written == sizeof flat &&
-           SetEndOfFile(file.Get());
+    return file && WriteRecord(file.Get(), record);
 }
 
-bool ReadJobRecord(DWORD jobNumber, _t_BCastOption& record) {
-    std::wstring path;
-    return jobNumber != 0 && GetExchangeFilePath(jobNumber, path) && ReadExchangeFile(record, path);
+std::optional<JobRecordFile> ReadJobRecord(DWORD jobNumber, _t_BCastOption& record, const JobRecordTest& isTheJobs) {
+    // Only the low word goes into the name, and a low word of zero would make a new file.
+    if (LOWORD(jobNumber) == 0) return std::nullopt;
+    std::vector<std::wstring> folders{GetUserFolder()};
+    if (auto machineFolder = GetMachineTempFolder()) folders.push_back(std::move(*machineFolder));
+
+    const auto found = std::make_unique<_t_BCastOption>();
+    for (const std::wstring& folder : folders) {
+        JobRecordFile file;
+        if (!MakePath(folder, jobNumber, file.path) || !FileExists(file.path) || !ReadExchangeFile(*found, file.path) ||
+            (isTheJobs && !isTheJobs(*found)))
+            continue;
+        record = *found;
+        file.mayHoldSecrets = IsPrivateFile(file.path) && IsCurrentUsersProcess(record.processId);
+        return file;
+    }
+    return std::nullopt;
 }
 
-bool WriteJobRecord(DWORD jobNumber, const _t_BCastOption& record) {
-    std::wstring path;
-    return jobNumber != 0 && GetExchangeFilePath(jobNumber, path) && FileExists(path) &&
-           WriteExchangeFile(record, path);
+bool WriteJobRecord(const JobRecordFile& file, const _t_BCastOption& record) {
+    const UniqueHandle handle{CreateFileW(file.path.c_str(), GENERIC_WRITE | READ_CONTROL, 0, nullptr, OPEN_EXISTING,
+                                          FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr)};
+    return handle && (!file.mayHoldSecrets || IsPrivateFile(handle.Get())) && WriteRecord(handle.Get(), record);
+}
+
+bool WithholdSecrets(_t_BCastOption& record, const _t_BCastOption& asRead) {
+    const bool password = PutBack(record.digitalIdPassword, asRead.digitalIdPassword);
+    const bool owner = PutBack(record.settings.security.ownerPassword, asRead.settings.security.ownerPassword);
+    const bool user = PutBack(record.settings.security.userPassword, asRead.settings.security.userPassword);
+    return password || owner || user;
 }
 
 }  // namespace zav::ornivex::printer

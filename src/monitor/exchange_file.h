@@ -2,6 +2,8 @@
 
 #include <zavprnlib/job_record.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace zav::ornivex::printer {
@@ -18,9 +20,28 @@ bool ReadExchangeFile(_t_BCastOption& record, const std::wstring& path);
 /// False too when `record.size` is not the record's size.
 bool WriteExchangeFile(const _t_BCastOption& record, const std::wstring& path);
 
-/// The same for the file of an announced job. 0 is no job's number. A receiver that is late does not bring back
-/// the file of a job that has ended.
-bool ReadJobRecord(DWORD jobNumber, _t_BCastOption& record);
-bool WriteJobRecord(DWORD jobNumber, const _t_BCastOption& record);
+/// Where the record of an announced job was found.
+struct JobRecordFile {
+    std::wstring path;
+    /// Whether the record may be given secrets: its file is the current user's own, which no other account may change,
+    /// and the process that prints the job runs as the current user.
+    bool mayHoldSecrets = false;
+};
+
+/// A record says that it is some job's when `isTheJobs` accepts it.
+using JobRecordTest = std::function<bool(const _t_BCastOption& record)>;
+
+/// The record of an announced job. A leftover file of an older job with the same number may lie in the user's folder
+/// as well as in the machine's, so the first of the two that holds a record for which `isTheJobs` holds is taken.
+/// 0 is no job's number.
+std::optional<JobRecordFile> ReadJobRecord(DWORD jobNumber, _t_BCastOption& record,
+                                           const JobRecordTest& isTheJobs = nullptr);
+/// Writes the record back where it was found. A receiver that is late does not bring back the file of a job that has
+/// ended, and a file that may hold secrets must still be private.
+bool WriteJobRecord(const JobRecordFile& file, const _t_BCastOption& record);
+
+/// Puts back what `asRead` holds in the fields of secrets: the digital-ID password and the two PDF passwords. True when
+/// that changed the record.
+bool WithholdSecrets(_t_BCastOption& record, const _t_BCastOption& asRead);
 
 }  // namespace zav::ornivex::printer

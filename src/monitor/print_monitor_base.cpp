@@ -243,39 +243,48 @@ LRESULT CPrintMonitorBase::OnEvent(HWND window, UINT message, WPARAM wParam, LPA
 }
 
 LRESULT CPrintMonitorBase::OnInit(HWND window, DWORD jobId) {
-    const auto record = ReadOwnRecord(jobId, window);
-    if (!record || !FillFromRequest(*record)) return kAnswerContinue;
+    const auto record = std::make_unique<_t_BCastOption>();
+    const std::optional<JobRecordFile> file = ReadOwnRecord(jobId, window, *record);
+    if (!file || !FillFromRequest(*record)) return kAnswerContinue;
     m_jobId = jobId;
     FollowHost(record->processId);
     EnterState(State::kInitialized);
 
     LRESULT answer = kAnswerContinue;
     if (IPrinterEventListener* listener = m_listener) {
+        const auto asRead = std::make_unique<_t_BCastOption>(*record);
         CPrintJobInfo info{&m_productInfo, record.get()};
         answer = AnswerOf(listener->OnPrinterInit(jobId, &info));
         *record = *info.GetBCastOption();
+        // Printed without its passwords, the PDF would not be what the job asked for.
+        if (!file->mayHoldSecrets && WithholdSecrets(*record, *asRead) && answer == kAnswerContinue)
+            answer = kAnswerCancel;
         FollowOutputName(*record);
     }
     MarkRefusal(*record, answer);
     if (answer == kAnswerContinue) record->ownerWindow = window;
-    if (WriteJobRecord(jobId, *record) && answer == kAnswerContinue) return answer;
+    if (WriteJobRecord(*file, *record) && answer == kAnswerContinue) return answer;
     // The printer tells only the windows in the record of the job's end, and a refuser has not entered its own.
     OnEnd(jobId, kEndCodeCanceled);
     return answer == kAnswerContinue ? kAnswerCancel : answer;
 }
 
 LRESULT CPrintMonitorBase::OnUpdate(HWND window, DWORD jobId) {
-    const auto record = ReadOwnRecord(jobId, window);
-    if (!record) return kAnswerContinue;
+    const auto record = std::make_unique<_t_BCastOption>();
+    const std::optional<JobRecordFile> file = ReadOwnRecord(jobId, window, *record);
+    if (!file) return kAnswerContinue;
     FollowOutputName(*record);
     IPrinterEventListener* listener = m_listener;
     if (!listener) return kAnswerContinue;
 
+    const auto asRead = std::make_unique<_t_BCastOption>(*record);
     CPrintJobInfo info{&m_productInfo, record.get()};
     const LRESULT answer = AnswerOf(listener->OnPrinterUpdate(jobId, &info));
     if (answer != kAnswerContinue || !info.IsModified()) return answer;
-    FollowOutputName(*info.GetBCastOption());
-    return WriteJobRecord(jobId, *info.GetBCastOption()) ? kAnswerContinue : kAnswerCancel;
+    *record = *info.GetBCastOption();
+    if (!file->mayHoldSecrets && WithholdSecrets(*record, *asRead)) return kAnswerCancel;
+    FollowOutputName(*record);
+    return WriteJobRecord(*file, *record) ? kAnswerContinue : kAnswerCancel;
 }
 
 LRESULT CPrintMonitorBase::OnEnd(DWORD jobId, LPARAM endCode) {
@@ -286,17 +295,15 @@ LRESULT CPrintMonitorBase::OnEnd(DWORD jobId, LPARAM endCode) {
     return listener ? AnswerOf(listener->OnPrinterEnd(jobId, m_printerResult)) : kAnswerContinue;
 }
 
-std::unique_ptr<_t_BCastOption> CPrintMonitorBase::ReadOwnRecord(DWORD jobId, HWND window) const {
-    auto record = std::make_unique<_t_BCastOption>();
-    if (!ReadJobRecord(jobId, *record) || !*record->outputFileName) return nullptr;
-    // Another receiver has taken the job.
-    if (record->ownerWindow && record->ownerWindow != window) return nullptr;
-
-    // A job that no process prints is another conversion's, which only announces it and makes the PDF itself.
-    const DWORD printer = record->processId;
-    const bool own = Contains(record->documentName, m_jobUid.GetText()) ||
-                     (printer != 0 && (printer == m_processId || (m_acceptAnyJob && IsNobodysJob(*record))));
-    return own ? std::move(record) : nullptr;
+std::optional<JobRecordFile> CPrintMonitorBase::ReadOwnRecord(DWORD jobId, HWND window, _t_BCastOption& record) const {
+    return ReadJobRecord(jobId, record, [&](const _t_BCastOption& found) {
+        // Another receiver has taken the job.
+        if (!*found.outputFileName || (found.ownerWindow && found.ownerWindow != window)) return false;
+        // A job that no process prints is another conversion's, which only announces it and makes the PDF itself.
+        const DWORD printer = found.processId;
+        return Contains(found.documentName, m_jobUid.GetText()) ||
+               (printer != 0 && (printer == m_processId || (m_acceptAnyJob && IsNobodysJob(found))));
+    });
 }
 
 // False when the watch has ended meanwhile, and the request may be gone.

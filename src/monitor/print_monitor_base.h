@@ -14,6 +14,7 @@
 #include "core/stopwatch.h"
 #include "core/thread_base.h"
 #include "core/uid.h"
+#include "monitor/exchange_file.h"
 #include "monitor/followed_host.h"
 #include "system/host_program.h"
 
@@ -101,7 +102,7 @@ private:
     LRESULT OnInit(HWND window, DWORD jobId);
     LRESULT OnUpdate(HWND window, DWORD jobId);
     LRESULT OnEnd(DWORD jobId, LPARAM endCode);
-    std::unique_ptr<_t_BCastOption> ReadOwnRecord(DWORD jobId, HWND window) const;
+    std::optional<JobRecordFile> ReadOwnRecord(DWORD jobId, HWND window, _t_BCastOption& record) const;
     bool FillFromRequest(_t_BCastOption& record) const;
     void FollowOutputName(const _t_BCastOption& record);
 

@@ -10,6 +10,7 @@
 #include "monitor/exchange_file.h"
 #include "monitor/job_monitor.h"
 #include "monitor/message_server.h"
+#include "system/accounts.h"
 #include "system/dynamic_library.h"
 
 namespace zav::ornivex::printer {
@@ -21,16 +22,6 @@ void AllowPrintEventMessages() {
     auto* changeFilter = user.Find<decltype(ChangeWindowMessageFilter)>("ChangeWindowMessageFilter");
     if (!changeFilter) return;
     for (const PrintEvent event : kPrintEvents) changeFilter(MessageOf(event), MSGFLT_ADD);
-}
-
-PipeService MakeEventService(IDispatchEventListener& monitor, const ZAVPRODUCTINFO& productInfo) {
-    return MakePipeService<EventPipeRequest, EventPipeReply>(
-        MakePrinterEventPipeName(FieldText(productInfo.communicationName)),
-        [&monitor](const EventPipeRequest& request, EventPipeReply& reply) {
-            if (!PrintEventOfPipeCode(request.code))
-                throw std::runtime_error{"PrinterMonitor message server error: invalid message code"};
-            reply = monitor.OnEvent(nullptr, request.code, request.jobNumber, request.value);
-        });
 }
 
 // Asks for the job's later events: at `window` or, without one, over the pipe. False when there is no room.
@@ -54,6 +45,16 @@ struct CPrinterMonitor::Threads {
         : jobs{productInfo, monitor},
           pipe{MakeEventService(monitor, productInfo)},
           dispatcher{&monitor, productInfo.communicationName} {}
+
+    static PipeService MakeEventService(CPrinterMonitor& monitor, const ZAVPRODUCTINFO& productInfo) {
+        return MakePipeService<EventPipeRequest, EventPipeReply>(
+            MakePrinterEventPipeName(FieldText(productInfo.communicationName)),
+            [&monitor](const EventPipeRequest& request, EventPipeReply& reply, DWORD client) {
+                if (!PrintEventOfPipeCode(request.code))
+                    throw std::runtime_error{"PrinterMonitor message server error: invalid message code"};
+                reply = monitor._OnEvent(nullptr, request.code, request.jobNumber, request.value, client);
+            });
+    }
 
     CJobMonitor jobs;
     PipeDispatcher pipe;
@@ -128,6 +129,10 @@ void CPrinterMonitor::End() {
 }
 
 LRESULT CPrinterMonitor::OnEvent(HWND window, UINT message, WPARAM jobNumber, LPARAM value) {
+    return _OnEvent(window, message, jobNumber, value, 0);
+}
+
+LRESULT CPrinterMonitor::_OnEvent(HWND window, UINT message, WPARAM jobNumber, LPARAM value, DWORD pipeClient) {
     const std::optional<PrintEvent> event = window ? PrintEventOf(message) : PrintEventOfPipeCode(message);
     const auto job = static_cast<DWORD>(jobNumber);
     if (event == PrintEvent::kEnd) _IfRunning([&](Threads& threads) { threads.jobs.RemoveJob(job); });
@@ -141,32 +146,40 @@ LRESULT CPrinterMonitor::OnEvent(HWND window, UINT message, WPARAM jobNumber, LP
             return AnswerOf(Ask(listener, &IPrinterEventListener::OnPageStart, job, static_cast<long>(value)));
         case PrintEvent::kEnd:
             return AnswerOf(Ask(listener, &IPrinterEventListener::OnPrinterEnd, job, MapPrinterResult(value)));
-        default: return _ProcessInitAndUpdateEvent(window, job, event == PrintEvent::kInit, settings);
+        default: return _ProcessInitAndUpdateEvent(window, job, event == PrintEvent::kInit, settings, pipeClient);
     }
 }
 
-LRESULT CPrinterMonitor::_ProcessInitAndUpdateEvent(HWND window, DWORD jobNumber, bool isInit,
-                                                    const Settings& settings) {
+LRESULT CPrinterMonitor::_ProcessInitAndUpdateEvent(HWND window, DWORD jobNumber, bool isInit, const Settings& settings,
+                                                    DWORD pipeClient) {
     const auto record = std::make_unique<_t_BCastOption>();
+    std::optional<JobRecordFile> file;
     const auto readRecord = [&] {
-        return ReadJobRecord(jobNumber, *record) && (!isInit || EnterWatcher(*record, window));
+        file = ReadJobRecord(jobNumber, *record);
+        return file && (!isInit || EnterWatcher(*record, window));
     };
     if (!readRecord()) return kAnswerContinue;
+    // Anyone may send an event over the pipe, so then the sender has to be the user's too.
+    const bool mayHoldSecrets = file->mayHoldSecrets && (window || IsCurrentUsersProcess(pipeClient));
+    const auto asRead = std::make_unique<_t_BCastOption>(*record);
 
     CPrintJobInfo info{&settings.productInfo, record.get()};
     const auto event = isInit ? &IPrinterEventListener::OnPrinterInit : &IPrinterEventListener::OnPrinterUpdate;
     const LRESULT answer = AnswerOf(Ask(settings.listener, event, jobNumber, &info));
-    info.SetDigitalIDPassword(settings.digitalIdPassword);
-    if (*settings.bannerMessage) info.SetBannerMessage(settings.bannerMessage);
+    if (mayHoldSecrets) {
+        info.SetDigitalIDPassword(settings.digitalIdPassword);
+        if (*settings.bannerMessage) info.SetBannerMessage(settings.bannerMessage);
+    }
 
     // A watcher's changes never override a conversion's own job.
     if (!record->ownerWindow) {
         *record = *info.GetBCastOption();
+        if (!mayHoldSecrets) WithholdSecrets(*record, *asRead);
     } else if (!readRecord()) {
         return kAnswerContinue;
     }
     MarkRefusal(*record, answer);
-    if (WriteJobRecord(jobNumber, *record) && isInit && answer == kAnswerContinue)
+    if (WriteJobRecord(*file, *record) && isInit && answer == kAnswerContinue)
         _IfRunning([&](Threads& threads) { threads.jobs.AddJob(jobNumber, record->spoolerJobId, record->processId); });
     return answer;
 }

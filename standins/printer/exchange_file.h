@@ -53,6 +53,7 @@ public:
 
     /// The job number; 0 when no file could be made.
     UINT Number() const { return m_number; }
+    const wchar_t* Path() const { return m_path; }
 
     bool Write(const Block& record) const;
     /// None unless the file holds exactly one record.

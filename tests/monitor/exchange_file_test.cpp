@@ -1,5 +1,9 @@
 #include "monitor/exchange_file.h"
 
+#include <aclapi.h>
+#include <sddl.h>
+
+#include "core/unique_handle.h"
 #include "printer/scrambler.h"
 #include "support/record_bytes.h"
 #include "support/testing.h"
@@ -31,7 +35,7 @@ TEST(ExchangeFile, HoldsTheScrambledFileFormWithNarrowHandles) {
 
     std::wstring path;
     const DWORD number = GetExchangeFilePath(0, path);
-    ASSERT_TRUE(WriteJobRecord(number, record));
+    ASSERT_TRUE(WriteExchangeFile(record, path));
     std::string expected(27234, '\0');
     const std::pair<std::size_t, std::uint32_t> fields[] = {
         {0, 27234}, {4, 2}, {8, 0x80000001}, {48, 0x1234}, {52, 1}, {56, 77}, {304, 42}, {25670, ~0u}, {27230, 'h'}};
@@ -95,8 +99,40 @@ TEST(ExchangeFile, IsSoughtInTheUsersFolderThenInTheMachines) {
     EXPECT_EQ(pathOf(number), Utf8(made));
 
     _t_BCastOption record{.size = sizeof record};
-    for (const DWORD noJob : {0, 0x10000}) EXPECT_FALSE(ReadJobRecord(noJob, record) || WriteJobRecord(noJob, record));
+    for (const DWORD noJob : {0, 0x10000}) EXPECT_FALSE(ReadJobRecord(noJob, record));
     EXPECT_THAT(ListFolder(folder), testing::IsEmpty());
+}
+
+TEST(ExchangeFile, MayHoldSecretsInTheUsersPrivateFileOfTheUsersOwnJob) {
+    Unique<PSECURITY_DESCRIPTOR, &LocalFree> everyone;
+    ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:(A;;FA;;;WD)", SDDL_REVISION_1, everyone.Put(), nullptr);
+    BOOL present = FALSE, defaulted = FALSE;
+    ACL* everyoneMayWrite = nullptr;
+    GetSecurityDescriptorDacl(everyone.Get(), &present, &everyoneMayWrite, &defaulted);
+    const struct {
+        DWORD processId;
+        bool shared, mayHoldSecrets;
+    } cases[] = {
+        {GetCurrentProcessId(), false, true},
+        {GetCurrentProcessId(), true, false},
+        {0, false, false},
+        {0xFFFFFFF0, false, false},
+    };
+    for (const auto& row : cases) {
+        _t_BCastOption record{.size = sizeof record, .processId = row.processId};
+        std::wstring path;
+        const DWORD number = GetExchangeFilePath(0, path);
+        ASSERT_TRUE(WriteExchangeFile(record, path));
+        auto file = ReadJobRecord(number, record);
+        ASSERT_TRUE(file);
+        if (row.shared) {
+            SetNamedSecurityInfoW(file->path.data(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr,
+                                  everyoneMayWrite, nullptr);
+            file = ReadJobRecord(number, record);
+        }
+        EXPECT_EQ(file->mayHoldSecrets, row.mayHoldSecrets) << "row " << &row - cases;
+        DeleteFileW(file->path.c_str());
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "monitor/print_monitor.h"
 
+#include <shlobj.h>
+
 #include "core/scope_exit.h"
 #include "monitor/exchange_file.h"
 #include "monitor/print_events.h"
@@ -21,8 +23,9 @@ class PrintMonitor : public testing::Test {
 protected:
     PrintMonitor() { monitor.SetListener(&log); }
 
+    /// In the user's folder, or with `machinesNumber` in the machine's.
     static DWORD NewJob(DWORD processId, const std::wstring& documentName = L"", const wchar_t* output = L"x.pdf",
-                        HWND owner = nullptr) {
+                        HWND owner = nullptr, DWORD machinesNumber = 0) {
         const auto record = std::make_unique<_t_BCastOption>();
         record->size = sizeof *record;
         record->processId = processId;
@@ -30,7 +33,14 @@ protected:
         lstrcpyW(record->documentName, documentName.c_str());
         lstrcpyW(record->outputFileName, output);
         std::wstring path;
-        const DWORD job = GetExchangeFilePath(0, path);
+        const DWORD job = machinesNumber ? machinesNumber : GetExchangeFilePath(0, path);
+        if (machinesNumber) {
+            const std::wstring folder = TestPath(L"machine\\Zavitek\\Quillharbor7\\");
+            SHCreateDirectoryExW(nullptr, folder.c_str(), nullptr);
+            wchar_t name[16];
+            swprintf(name, std::size(name), L"ONQ%X.tmp", job);
+            path = folder + name;
+        }
         EXPECT_TRUE(WriteExchangeFile(*record, path));
         return job;
     }
@@ -79,6 +89,49 @@ TEST_F(PrintMonitor, TakesOnlyItsOwnJob) {
         monitor.SetCompleted();
         monitor.Stop();
         EXPECT_EQ(monitor.GetResult(), prnConversionSuccess);
+    }
+}
+
+TEST_F(PrintMonitor, TakesItsJobWhereverItsRecordLies) {
+    SetRegistryText(HKEY_LOCAL_MACHINE, L"SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Environment", L"TEMP",
+                    TestPath(L"machine"));
+    // A record that an older job left in the user's folder, and the new job's in the machine's under the same number.
+    const DWORD job = NewJob(1, L"old");
+    NewJob(kHostId, L"new", L"x.pdf", nullptr, job);
+    std::wstring document;
+    log.respond = [&](const std::string&, CPrintJobInfo* info) {
+        if (info) document = info->GetBCastOption()->documentName;
+        return prnMonitorContinue;
+    };
+
+    monitor.Start(kHostId, &request);
+    EXPECT_EQ(Send(PrintEvent::kInit, job), 0);
+    EXPECT_EQ(monitor.GetState(), CPrintMonitor::State::kInitialized);
+    EXPECT_EQ(document, L"new");
+    monitor.SetCompleted();
+}
+
+TEST_F(PrintMonitor, PutsItsJobsSecretsOnlyIntoARecordThatMayHoldThem) {
+    log.respond = [](const std::string&, CPrintJobInfo* info) {
+        if (info) info->SetDigitalIDPassword(L"secret");
+        return prnMonitorContinue;
+    };
+    const struct {
+        DWORD host;
+        LRESULT answer;
+        const wchar_t* password;
+    } cases[] = {
+        {GetCurrentProcessId(), 0, L"secret"}, {kHostId, 0x30, L""},  // No such process runs as the user.
+    };
+    for (const auto& row : cases) {
+        const DWORD job = NewJob(row.host);
+        monitor.Start(row.host, &request);
+        EXPECT_EQ(Send(PrintEvent::kInit, job), row.answer);
+        _t_BCastOption record{};
+        ASSERT_TRUE(ReadJobRecord(job, record));
+        EXPECT_STREQ(record.digitalIdPassword, row.password);
+        monitor.SetCompleted();
+        monitor.Stop();
     }
 }
 

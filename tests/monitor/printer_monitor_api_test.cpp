@@ -1,4 +1,9 @@
+#include <aclapi.h>
+#include <sddl.h>
+
 #include <list>
+
+#include "printer/exchange_file.h"
 
 #include "printer/printer_side.h"
 #include "printer/receivers.h"
@@ -73,6 +78,38 @@ TEST(PrinterMonitor, ChangesAForeignJobByWindowAndOverThePipe) {
         EXPECT_THAT(JournalEntries("printer", "banner "), ElementsAre("Draft"));
         EXPECT_THAT(JournalEntries("printer", "digital-id-password "), ElementsAre(std::string(32, 'p')));
         DeleteFileW(watcher.output.c_str());
+    }
+}
+
+TEST(PrinterMonitor, GivesItsSecretsToNoRecordThatAnotherAccountMayChange) {
+    using namespace standin::job_record;
+    Watcher watcher;
+    watcher.monitor.SetBannerMessage(L"Draft");
+    watcher.monitor.SetSignatureDigitalIDPassword(L"secret");
+    PSECURITY_DESCRIPTOR everyone = nullptr;
+    ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:(A;;FA;;;WD)", SDDL_REVISION_1, &everyone, nullptr);
+    const std::unique_ptr<void, decltype(&LocalFree)> ownsEveryone{everyone, LocalFree};
+    BOOL present = FALSE, defaulted = FALSE;
+    ACL* everyoneMayWrite = nullptr;
+    GetSecurityDescriptorDacl(everyone, &present, &everyoneMayWrite, &defaulted);
+
+    for (const bool planted : {false, true}) {
+        // As anyone may, in the machine's folder, for a job of a process that runs as the user.
+        const standin::ExchangeFile file{true};
+        standin::Block record = standin::Block::Zeroed(kSize);
+        record.Set(kRecordSize, kSize);
+        record.Set(kProcessId, GetCurrentProcessId());
+        ASSERT_TRUE(file.Write(record));
+        if (planted)
+            SetNamedSecurityInfoW(const_cast<wchar_t*>(file.Path()), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr,
+                                  nullptr, everyoneMayWrite, nullptr);
+
+        EXPECT_EQ(standin::SendToWindow(standin::ReceiverWindows().at(0), standin::kPrintInit, file.Number(), 0), 0);
+        const std::optional<standin::Block> written = file.Read();
+        ASSERT_TRUE(written);
+        EXPECT_EQ(written->Get(kOutput), watcher.output) << "planted " << planted;
+        EXPECT_EQ(written->Get(kDigitalIdPassword), planted ? L"" : L"secret") << "planted " << planted;
+        EXPECT_EQ(written->Get(kBanner), planted ? L"" : L"Draft") << "planted " << planted;
     }
 }
 

@@ -22,9 +22,9 @@ private:
         const std::optional<PrintEvent> event = PrintEventOf(message);
         if (event == PrintEvent::kInit) {
             const auto record = std::make_unique<_t_BCastOption>();
-            ReadJobRecord(static_cast<DWORD>(job), *record);
+            const auto file = ReadJobRecord(static_cast<DWORD>(job), *record);
             record->watcherWindows[0] = window;
-            WriteJobRecord(static_cast<DWORD>(job), *record);
+            if (file) WriteJobRecord(*file, *record);
             standin::Record("watcher", "init " + Utf8(record->outputFileName));
         }
         if (event == PrintEvent::kStart) standin::Record("watcher", "start");
