@@ -12,9 +12,11 @@ namespace zav::ornivex::printer {
 struct _t_OpenOfficeProcessRecord {
     std::uint32_t processId;
     GUID pipeId;
+    /// The process's creation time, which tells it from a later process that has been given its id.
     FILETIME started;
     FILETIME lastReleased;
     std::uint32_t releases;
+    /// The id of the process that uses it, 0 while it is idle.
     std::uint32_t busy;
 };
 
