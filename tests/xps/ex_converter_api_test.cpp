@@ -63,10 +63,13 @@ TEST_P(ExJob, PrintsItsXpsExportWithTheLinksFile) {
 TEST_P(ExJob, AppliesThePageRangeOnceAndLeavesUnwantedLinksOut) {
     const auto job = GetParam().makeJob({.links = false});
     job->SetPageFrom(1);
-    job->SetPageTo(2);
-    EXPECT_THAT(Pages(*job), ElementsAre("Test page 2", "Test page 3"));
-    EXPECT_THAT(JournalEntries("printer", "side "),
-                testing::AllOf(Contains(StartsWith("PageSize")), Not(Contains(StartsWith("Hyperlink")))));
+    // To the last page, and to the end.
+    for (const long to : {2, -1}) {
+        job->SetPageTo(to);
+        EXPECT_THAT(Pages(*job), ElementsAre("Test page 2", "Test page 3")) << to;
+        EXPECT_THAT(JournalEntries("printer", "side "),
+                    testing::AllOf(Contains(StartsWith("PageSize")), Not(Contains(StartsWith("Hyperlink")))));
+    }
 }
 
 TEST_P(ExJob, ExportsThePdfItselfWithoutThePrinter) {
