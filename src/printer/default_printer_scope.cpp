@@ -129,6 +129,10 @@ private:
 
 }  // namespace
 
+bool IsDefaultPrinter(const std::wstring& printerName) noexcept {
+    return ValueOr(false, [&] { return CurrentDefaultPrinter() == printerName; });
+}
+
 DefaultPrinterScope::DefaultPrinterScope(const std::wstring& printerName) {
     const LoanLock lock;
     const Loan before = Loan::Read();

@@ -18,4 +18,7 @@ public:
     ~DefaultPrinterScope();
 };
 
+/// Whether `printerName` is the user's default printer now; false when the user has none.
+bool IsDefaultPrinter(const std::wstring& printerName) noexcept;
+
 }  // namespace zav::ornivex::printer

@@ -6,6 +6,7 @@
 #include "core/errors.h"
 #include "core/scope_exit.h"
 #include "office/word/structure_records.h"
+#include "printer/default_printer_scope.h"
 #include "system/files.h"
 
 namespace zav::ornivex::printer {
@@ -74,7 +75,8 @@ bool WordAuto::WordDisableAutoMacros(bool disable) const {
 bool WordAuto::WordSelectPrinter(const std::wstring& printerName) const {
     const auto isSelected = [&] { return NamesPrinter(m_application.Get(L"ActivePrinter").AsText(), printerName); };
     return ValueOr(false, [&] {
-        if (isSelected()) return true;
+        // A Word that has been given no printer follows the default one, which may be another job's loan.
+        if (isSelected() && !IsDefaultPrinter(printerName)) return true;
         m_application.Get(L"WordBasic")
             .DoNamed(L"FilePrintSetup", {{L"Printer", printerName}, {L"DoNotSetAsSysDefault", std::int16_t{1}}});
         return isSelected();

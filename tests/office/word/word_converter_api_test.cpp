@@ -193,6 +193,19 @@ TEST_F(WordConverter, SelectsThePdfPrinterWhenTheDefaultsNameBeginsWithItsName) 
     EXPECT_EQ(DefaultPrinter(), name);
 }
 
+TEST_F(WordConverter, KeepsThePdfPrinterThatItFoundAsTheDefault) {
+    // As while a job of another route borrows the default printer, and gives it back before Word prints.
+    ASSERT_TRUE(SetDefaultPrinterW(kPdfPrinter.c_str()));
+    const HANDLE givenBack = CreateEventW(nullptr, TRUE, FALSE, L"given-back");
+    job.SetInitializationTimeout(kShortTimeoutMs);
+    auto printing = std::async(std::launch::async, [&] { return Print("await Document.PrintOut given-back"); });
+    ASSERT_TRUE(WaitForJournal(kWordHost, "Document.PrintOut"));
+    ASSERT_TRUE(SetDefaultPrinterW(kOtherPrinter.c_str()));
+    SetEvent(givenBack);
+    EXPECT_EQ(printing.get(), kConverted);
+    CloseHandle(givenBack);
+}
+
 TEST_F(WordConverter, AnswersNoOtherQuestion) {
     job.SetInitializationTimeout(kShortTimeoutMs);
     EXPECT_EQ(Print("margin-warning \"Delete everything?\""), FailedWith(-17));
