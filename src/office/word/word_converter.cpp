@@ -43,14 +43,11 @@ private:
         if (!m_flow.Input().Prepare(result) || !Open(result)) return;
         if (m_option.HighQualityModeForGraphics && m_word.CanUpgradeDocument()) UpgradeDocument();
         if (!LayOut(result)) return;
-
-        if (m_option.LinkFlags != 0 && m_monitor.IsWatching()) {
-            if (!ExtractWordLinks(result)) return;
-            // The extraction has changed the document and its view.
-            m_word.DiscardDocument();
-            if (!Open(result) || !LayOut(result)) return;
-        }
         if (!m_option.PrintRevisions) m_word.ShowRevisions(false);
+
+        // The structure file describes the document as it then prints: laid out with the revisions that print, and
+        // with the tables of contents that the extraction updates. What else it changes is only seen on screen.
+        if (m_option.LinkFlags != 0 && m_monitor.IsWatching() && !ExtractWordLinks(result)) return;
 
         result = prnConversionError;
         result = Print();

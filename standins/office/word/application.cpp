@@ -138,7 +138,10 @@ const Kind kDocument{
         Getter("PageSetup", kPageSetup),
         Getter("BuiltInDocumentProperties", kDocumentProperties),
         Getter("CompatibilityMode", CompatibilityMode).Since(14),
-        Property("ShowRevisions", false),
+        // A document with tracked changes opens showing them.
+        Property("ShowRevisions", false)
+            .Initially([](WordDocument& document) { return !document.deletions.empty(); })
+            .OnPut([](WordDocument& document, const Value& show) { document.ShowRevisions(show.Bool()); }),
         Property("PrintRevisions", false),
         Property("Saved", true),
         Method("Repaginate"),

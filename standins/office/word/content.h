@@ -22,6 +22,7 @@ struct Field {
     Span span;
     std::string code;
     bool awaitsUpdate = false;  ///< Not there until a table of contents is updated.
+    std::wstring updatedText;   ///< What it shows once updated, when that differs.
 };
 
 struct Bookmark {
@@ -46,6 +47,9 @@ struct WordDocument : Document {
     void LayOut();
     /// The document's page set-up is that of all its sections.
     void Store(const std::string& property, const Value& value) override;
+    /// Tracked deletions take room, and are text, only while revisions are shown.
+    void ShowRevisions(bool show);
+    void UpdateTablesOfContents();
 
     int PageCount() const { return static_cast<int>(pageStarts.size()); }
     int PageAt(int position) const;
@@ -55,25 +59,32 @@ struct WordDocument : Document {
     Span Whole() const { return {0, static_cast<int>(text.size())}; }
     Span SpanOf(const Section& section) const;
     bool IsHidden(int position) const;
+    /// False for a tracked deletion while revisions are not shown.
+    bool IsShown(int position) const;
     const Heading* HeadingAt(int position) const;
     /// The name of the style of the character at `position`.
     std::string StyleAt(int position) const;
 
     std::wstring text;
     std::vector<int> pageStarts{0};
-    std::vector<Span> words, hidden, inlineShapes, tables, frames;
+    std::vector<Span> words, hidden, deletions, inlineShapes, tables, frames;
     std::vector<Heading> headings;
     std::vector<Heading> styledRuns;  ///< Text in a character style, without a list number.
     std::vector<Field> fields;
     std::vector<Bookmark> bookmarks;
     std::vector<std::shared_ptr<Section>> sections{std::make_shared<Section>()};
     int selection = 0;
+    bool revisionsShown = true;
 
 private:
     Span Append(const std::string& utf8);
     void BeginSection(const Script::Arguments& options);
     void Take(const Script::Directive& directive);
     void SplitWords();
+    /// Breaks the text into pages, and gives each page the text that it prints.
+    void Paginate();
+
+    std::vector<int> m_breaks;  ///< Where a page would begin, whatever is shown.
 };
 
 extern const Kind kPageSetup;

@@ -186,8 +186,7 @@ Object CodeOf(Range& field) {
 
 bool UpdateField(Range& range) {
     constexpr int kTableOfContents = 13;
-    if (TypeOf(FieldOf(range)) != kTableOfContents) return true;
-    for (Field& field : range.document->fields) field.awaitsUpdate = false;
+    if (TypeOf(FieldOf(range)) == kTableOfContents) range.document->UpdateTablesOfContents();
     return true;
 }
 
@@ -333,11 +332,12 @@ Objects SectionsIn(Range& range) { return SectionsTouching(*range.document, rang
 
 // Ranges
 
-/// Whole words, also those that begin or end outside the range.
+/// Whole words, also those that begin or end outside the range. A deletion that is not shown is no text.
 Objects Words(Range& range) {
     Objects objects;
     for (const Span& word : range.document->words) {
-        if (word.Overlaps(range.span)) objects.push_back(Make(kRange, *range.document, word));
+        if (word.Overlaps(range.span) && range.document->IsShown(word.start))
+            objects.push_back(Make(kRange, *range.document, word));
     }
     return objects;
 }

@@ -114,6 +114,53 @@ TEST_F(WordConverter, ScalesWhenTheMarginsOfAnySectionDoNotFit) {
     EXPECT_THAT(WordCalls("Document.PrintOut"), ElementsAre(EndsWith("Range=0"), EndsWith("Range=0")));
 }
 
+std::string WithoutBlanks(std::string text) {
+    std::erase_if(text, [](unsigned char c) { return std::isspace(c); });
+    return text;
+}
+
+// The letters of each page as the structure file that the printer received places them.
+std::vector<std::string> DescribedPageTexts() {
+    std::vector<std::string> pages;
+    for (const std::string& record : JournalEntries("printer", "side Char ")) {
+        unsigned position = 0, code = 0, page = 0;
+        if (std::sscanf(record.c_str(), "%u %u 0 %u", &position, &code, &page) != 3 || page == 0) return {record};
+        if (pages.size() < page) pages.resize(page);
+        if (code > ' ' && code < 0x7F) pages[page - 1] += static_cast<char>(code);
+    }
+    return pages;
+}
+
+TEST_F(WordConverter, TheStructureFileDescribesTheDocumentAsItPrints) {
+    const char* revisions = "words \"Kept \"\ndeleted \"gone\\f\"\nwords more";
+    const char* contents = R"(field "HYPERLINK http://e.com" Link
+words "\r"
+field "TOC \\o \\h" ""
+updated-field "HYPERLINK \\l \"_Toc1\"" "Part 2" "Part 1"
+words "\r\f"
+bookmark _Toc1
+heading "Heading 1" "" Part)";
+    const struct {
+        const char* name;
+        int printRevisions;
+        const char* script;
+        std::vector<std::string> pages;
+    } cases[] = {
+        {"without revisions", 0, revisions, {"Keptmore"}},
+        {"with revisions", 1, revisions, {"Keptgone", "more"}},
+        {"updated table of contents", 0, contents, {"LinkPart2", "Part"}},
+    };
+    job.Set_ConvertHyperlinks(1);
+    for (const auto& row : cases) {
+        job.Set_PrintRevisions(row.printRevisions);
+        ASSERT_EQ(Print(row.script), kConverted) << row.name;
+        std::vector<std::string> printed = PdfPageTexts(OutputPath());
+        std::ranges::transform(printed, printed.begin(), WithoutBlanks);
+        EXPECT_EQ(printed, row.pages) << row.name;
+        EXPECT_EQ(DescribedPageTexts(), row.pages) << row.name;
+    }
+}
+
 TEST_F(WordConverter, LinksArePrintedFromTheUpgradedCopyWithTheJobsPageSetup) {
     job.Set_HighQualityModeForGraphics(1);
     job.Set_ConvertHyperlinks(1);
@@ -123,8 +170,9 @@ TEST_F(WordConverter, LinksArePrintedFromTheUpgradedCopyWithTheJobsPageSetup) {
         ASSERT_EQ(Print("compatibility 11"), kConverted);
         EXPECT_THAT(WordCalls("Document.SaveAs2 "),
                     ElementsAre(EndsWith("FileFormat=12 AddToRecentFiles=false CompatibilityMode=14")));
-        EXPECT_THAT(WordCalls("Documents.OpenNoRepairDialog"), ElementsAre(HasSubstr(".doc\""), HasSubstr(".docx\"")));
-        EXPECT_THAT(WordCalls("PageSetup.PaperSize = "), ElementsAre("9", "9"));
+        EXPECT_THAT(WordCalls("Documents.OpenNoRepairDialog"), ElementsAre(HasSubstr(".doc\"")));
+        EXPECT_THAT(WordCalls("PageSetup.PaperSize = "), ElementsAre("9"));
+        EXPECT_THAT(JournalEntries("printer", "document "), ElementsAre(EndsWith(".docx")));
         EXPECT_TRUE(Exists(TestPath(L"a.doc")));
         ExpectWordGoneWithoutTrace();
 
@@ -292,8 +340,7 @@ TEST_P(WordVersion, GetsTheOpenCallThatItKnows) {
                                   " AddToRecentFiles=false PasswordDocument" + password + " PasswordTemplate" +
                                   password + " Revert=false WritePasswordDocument" + password +
                                   " WritePasswordTemplate" + password + call.repair;
-    EXPECT_THAT(WordCalls(std::string{"Documents."} + call.method + ' '),
-                ElementsAre(EndsWith(arguments), EndsWith(arguments)));
+    EXPECT_THAT(WordCalls(std::string{"Documents."} + call.method + ' '), ElementsAre(EndsWith(arguments)));
     EXPECT_THAT(WordCalls("refused"), IsEmpty());
     EXPECT_THAT(WordCalls("Document.SaveAs2"), IsEmpty());
 }
@@ -341,9 +388,6 @@ const FailedStep kFailedSteps[] = {
     {"PasswordInWCode", "password secret\nerrors wcode", -53},
     {"PageSetup", "fail PageSetup.LeftMargin=", -51},
     {"Extraction", "fail Range.Words", -69},
-    {"CloseAfterExtraction", "fail Document.Close#1", -66},
-    {"Reopen", "fail Documents.OpenNoRepairDialog#2", -37},
-    {"SecondPageSetup", "fail PageSetup.LeftMargin=#2", -51},
     {"Print", "fail Document.PrintOut", -35},
 };
 
