@@ -10,6 +10,7 @@
 #include "core/registry.h"
 #include "system/folders.h"
 #include "system/named_objects.h"
+#include "system/processes.h"
 
 namespace zav::ornivex::printer {
 namespace {
@@ -37,21 +38,13 @@ struct LoanHead {
 };
 static_assert(sizeof(LoanHead) == 1040);
 
-FILETIME StartTimeOf(HANDLE process) {
-    FILETIME started{}, ended, kernel, user;
-    GetProcessTimes(process, &started, &ended, &kernel, &user);
-    return started;
-}
-
 Borrower ThisProcess() {
-    static const Borrower self{GetCurrentProcessId(), 0, StartTimeOf(GetCurrentProcess())};
+    static const Borrower self{GetCurrentProcessId(), 0, GetProcessStartTime(GetCurrentProcess()).value_or(FILETIME{})};
     return self;
 }
 
 bool IsRunning(const Borrower& borrower) {
-    const UniqueHandle process{OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, borrower.processId)};
-    return process && WaitForSingleObject(process.Get(), 0) == WAIT_TIMEOUT &&
-           Borrower{borrower.processId, 0, StartTimeOf(process.Get())} == borrower;
+    return static_cast<bool>(OpenProcessStartedAt(borrower.processId, borrower.started));
 }
 
 std::wstring CurrentDefaultPrinter() {

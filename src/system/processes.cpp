@@ -110,6 +110,20 @@ bool IsProcessAlive(DWORD pid) {
     return process && !HasProcessEnded(process.Get());
 }
 
+std::optional<FILETIME> GetProcessStartTime(HANDLE process) {
+    FILETIME started, exited, kernel, user;
+    if (!GetProcessTimes(process, &started, &exited, &kernel, &user)) return std::nullopt;
+    return started;
+}
+
+UniqueHandle OpenProcessStartedAt(DWORD pid, const FILETIME& started) {
+    UniqueHandle process = OpenProcessForWatch(pid);
+    if (!process || HasProcessEnded(process.Get())) return {};
+    const std::optional<FILETIME> began = GetProcessStartTime(process.Get());
+    if (!began || CompareFileTime(&*began, &started) != 0) return {};
+    return process;
+}
+
 std::optional<DWORD> GetOwnExitCode(HANDLE process) {
     DWORD code = STILL_ACTIVE;
     if (!process || !GetExitCodeProcess(process, &code) || code == STILL_ACTIVE) return std::nullopt;

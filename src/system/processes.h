@@ -51,6 +51,10 @@ UniqueHandle OpenProcessForWatch(DWORD pid);
 /// Whether the process has ended; false for a null handle.
 bool HasProcessEnded(HANDLE process);
 bool IsProcessAlive(DWORD pid);
+/// When the process began; none when that cannot be read. With its id this names a process for good, as ids are reused.
+std::optional<FILETIME> GetProcessStartTime(HANDLE process);
+/// The process `pid` while it runs and is the one that began at `started`; null otherwise.
+UniqueHandle OpenProcessStartedAt(DWORD pid, const FILETIME& started);
 /// The exit code that the process chose; none while it runs and after TerminateWithExitCode.
 std::optional<DWORD> GetOwnExitCode(HANDLE process);
 

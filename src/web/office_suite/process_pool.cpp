@@ -50,20 +50,11 @@ FILETIME Now() {
     return now;
 }
 
-std::optional<FILETIME> StartTimeOf(HANDLE process) {
-    FILETIME started, exited, kernel, user;
-    if (!GetProcessTimes(process, &started, &exited, &kernel, &user)) return std::nullopt;
-    return started;
-}
-
 // The process of a record while it still is the `soffice` that was started for it. Its id may have passed to
 // another program, or to another `soffice`, since; the handle keeps it from passing on while it is held.
 UniqueHandle OpenRecordedSoffice(const Record& record) {
-    UniqueHandle process = OpenProcessForWatch(record.processId);
-    if (!process || HasProcessEnded(process.Get())) return {};
-    const std::optional<FILETIME> started = StartTimeOf(process.Get());
-    if (!started || CompareFileTime(&*started, &record.started) != 0) return {};
-    if (ProcessSnapshot{}.GetProcessImageName(record.processId) != kSofficeName) return {};
+    UniqueHandle process = OpenProcessStartedAt(record.processId, record.started);
+    if (!process || ProcessSnapshot{}.GetProcessImageName(record.processId) != kSofficeName) return {};
     return process;
 }
 
@@ -130,7 +121,7 @@ Record LaunchSoffice(const CNamedFileMapping& mapping) {
     HelperProcess soffice;
     if (!soffice.Launch(SofficeCommandLine(FindSoffice(), MakeOpenOfficePipeName(pipeId)), {.emptyEnvironment = true}))
         throw std::runtime_error{"error launching soffice"};
-    const std::optional<FILETIME> started = StartTimeOf(soffice.Handle());
+    const std::optional<FILETIME> started = GetProcessStartTime(soffice.Handle());
     if (!started) throw std::runtime_error{"error launching soffice"};
     // The pooled processes keep the table, so that the next user finds them when the last one is killed.
     HANDLE heldThere = nullptr;
