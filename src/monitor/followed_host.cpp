@@ -2,11 +2,15 @@
 
 #include <mutex>
 #include <set>
+#include <string>
 
 #include "core/critical_section.h"
+#include "system/user_only_objects.h"
 
 namespace zav::ornivex::printer {
 namespace {
+
+constexpr const wchar_t* kMarkPrefix = L"ZUZ7-6B0E4C2D-93A1-4F57-B8D6-2E7C15A9F034-followed-";
 
 // Several conversions may follow one process, such as an application that serves them all.
 struct Followed {
@@ -20,6 +24,12 @@ Followed& AllFollowed() {
     return followed;
 }
 
+// Names live in the session's namespace; the user's own part keeps users who share a session apart.
+std::wstring MarkName(DWORD pid) {
+    static const std::wstring user = CurrentUserSidText();
+    return std::wstring{kMarkPrefix} + user + L'-' + std::to_wstring(pid);
+}
+
 }  // namespace
 
 void FollowedHost::Follow(DWORD pid) {
@@ -29,12 +39,18 @@ void FollowedHost::Follow(DWORD pid) {
     if (m_pid != 0) followed.pids.erase(followed.pids.find(m_pid));
     if (pid != 0) followed.pids.insert(pid);
     m_pid = pid;
+    // Made before the host can print: converters follow a helper while it is still suspended.
+    m_mark = pid != 0 ? NamedMark{MarkName(pid)} : NamedMark{};
 }
 
 bool FollowedHost::IsFollowed(DWORD pid) {
-    Followed& followed = AllFollowed();
-    const std::scoped_lock lock{followed.lock};
-    return pid != 0 && followed.pids.contains(pid);
+    if (pid == 0) return false;
+    {
+        Followed& followed = AllFollowed();
+        const std::scoped_lock lock{followed.lock};
+        if (followed.pids.contains(pid)) return true;
+    }
+    return NamedMark::IsHeld(MarkName(pid));
 }
 
 }  // namespace zav::ornivex::printer

@@ -18,7 +18,7 @@ constexpr DWORD kStepMs = 200;
 constexpr int kStepsPerHostCheck = 6;
 
 // Whether no other conversion can claim the job: it prints no conversion's copy, and its printer is neither a host that
-// a conversion of this process follows nor this process, which announces its own jobs.
+// a conversion of the user's processes follows nor this process, which announces its own jobs.
 bool IsNobodysJob(const _t_BCastOption& record) {
     return !Contains(record.documentName, core::kJobMarker) && record.processId != GetCurrentProcessId() &&
            !FollowedHost::IsFollowed(record.processId);

@@ -33,6 +33,16 @@ void CMutexLock::Unlock() {
     m_held.Release();
 }
 
+NamedMark::NamedMark(const std::wstring& name) {
+    Adopt(CreateUserOnlyObject(
+        false, [&](SECURITY_ATTRIBUTES* security) { return CreateEventW(security, TRUE, FALSE, name.c_str()); }));
+}
+
+bool NamedMark::IsHeld(const std::wstring& name) {
+    const UniqueHandle mark{OpenEventW(SYNCHRONIZE | READ_CONTROL, FALSE, name.c_str())};
+    return mark && IsOwnedByCurrentUser(mark.Get());
+}
+
 void CNamedFileMapping::Open(const wchar_t* name, bool inheritable) {
     Adopt(CreateUserOnlyObject(inheritable, [&](SECURITY_ATTRIBUTES*) {
         return Opened(OpenFileMappingW(kReadWrite | READ_CONTROL, inheritable, name));

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "core/unique_handle.h"
@@ -56,6 +57,19 @@ public:
 
 private:
     CNamedMutex m_held;
+};
+
+/// Tells the current user's processes something for as long as a process holds it: the system removes the mark with
+/// its last handle, so that a process that is killed leaves none behind. One that another account has made under the
+/// name is never used, as with CNamedMutex, and counts as absent.
+class NamedMark : public SharedHandle {
+public:
+    NamedMark() = default;
+    /// Makes the mark, or holds it too when another process of the user has made it.
+    explicit NamedMark(const std::wstring& name);
+
+    /// Whether a process of the current user holds the mark.
+    static bool IsHeld(const std::wstring& name);
 };
 
 /// Read-write memory, backed by the paging file, that the current user's processes share by name. One that another

@@ -104,6 +104,35 @@ TEST_F(GenericRoute, WithoutACopyTakesNoOtherConversionsJob) {
     }
 }
 
+TEST_ROLE(ImageClient) {
+    CPrintJob job{Product()};
+    return Convert(job, arguments[0], arguments[0] + L".pdf").conversion;
+}
+
+// The printer offers a job to the receivers in window order, in which the newest comes first. The image job of another
+// process starts first, so the job without a copy is offered that one's job before the image job's own receiver.
+TEST_F(GenericRoute, WithoutACopyTakesNoJobOfAConversionInAnotherProcess) {
+    job.SetMakeTempCopyOfInput(0);
+    const HANDLE go = CreateEventW(nullptr, TRUE, FALSE, L"go"), imageGo = CreateEventW(nullptr, TRUE, FALSE, L"image");
+    const std::wstring image = WriteDocument(L"b.png", "text Image\nawait open image");
+    const RoleProcess imageClient{L"ImageClient", {image}};
+    ASSERT_TRUE(WaitForJournal("ZAVPRNIM.EXE", "command-line"));
+
+    auto own = std::async(std::launch::async,
+                          [&] { return Convert(job, WriteDocument(L"a.prnto", "text Own\nawait open go")); });
+    ASSERT_TRUE(WaitForJournal(Utf8(kProgram), "process"));
+    DWORD firstAsked = 0;
+    GetWindowThreadProcessId(FindWindowW(Product()->communicationName, nullptr), &firstAsked);
+    EXPECT_EQ(firstAsked, GetCurrentProcessId()) << "the image job's receiver is asked first";
+
+    SetEvent(imageGo);
+    EXPECT_EQ(imageClient.Wait(), 0);
+    EXPECT_THAT(PdfPageTexts(image + L".pdf"), ElementsAre("Image page 1"));
+    SetEvent(go);
+    EXPECT_EQ(own.get(), kConverted);
+    EXPECT_THAT(PdfPageTexts(OutputPath()), ElementsAre("Own page 1"));
+}
+
 TEST_F(GenericRoute, AJobThatFailsBeforeItsProgramStartsEndsNoOtherJobsProgram) {
     const HANDLE go = CreateEventW(nullptr, TRUE, FALSE, L"go");
     const std::wstring other = WriteDocument(L"other.prnto", "text Other\nawait open go");

@@ -234,6 +234,34 @@ TEST_F(PrintMonitor, AFailedWatchThatKnowsNoProcessEndsOnlyItsOwnHungThenTitledH
     EXPECT_TRUE(followed.IsRunning());
 }
 
+TEST_ROLE(Follower) {
+    FollowedHost host;
+    host.Follow(std::stoul(arguments[0]));
+    standin::Record("follower", "following");
+    Sleep(INFINITE);
+    return 0;
+}
+
+// Another process's conversion follows a hung host: a failed watch that knows no process spares it while that process
+// lives, and not after it was killed.
+TEST_F(PrintMonitor, AHostIsFollowedAcrossProcessesUntilItsFollowerDies) {
+    const std::wstring image = L"HOST.EXE";
+    const RoleProcess host{L"HostWithWindow", {L"Host", L"hang"}, image};
+    AwaitHosts(1);
+    const RoleProcess follower{L"Follower", {std::to_wstring(host.Id())}};
+    ASSERT_TRUE(WaitForJournal("follower", "following"));
+    EXPECT_TRUE(FollowedHost::IsFollowed(host.Id()));
+    monitor.Watch({image, L""}, L"Host", request);
+    monitor.Stop();
+    EXPECT_TRUE(host.IsRunning());
+
+    follower.Kill();
+    EXPECT_FALSE(FollowedHost::IsFollowed(host.Id()));
+    monitor.Watch({image, L""}, L"Host", request);
+    monitor.Stop();
+    EXPECT_FALSE(host.IsRunning());
+}
+
 TEST(TopLevelWindowMonitor, HidesTheHostsProgressWindowsAndNoOther) {
     const RoleProcess host{L"HostWithWindows", {L"Printing", L"Now Printing", L"printing"}},
         otherProgram{L"HostWithWindow", {L"Printing"}};

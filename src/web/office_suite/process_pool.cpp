@@ -68,22 +68,15 @@ void RequireOwn(const SharedHandle& object) {
     if (object.Owner() == NamedObjectOwner::kOther) throw SofficePoolOfOtherUser{};
 }
 
-// Null when the event cannot be made.
-UniqueHandle CreateOwnEvent(const std::wstring& name) {
-    auto [event, owner] = CreateUserOnlyObject(
-        false, [&](SECURITY_ATTRIBUTES* security) { return CreateEventW(security, TRUE, FALSE, name.c_str()); });
-    if (owner == NamedObjectOwner::kOther) throw SofficePoolOfOtherUser{};
-    return std::move(event);
-}
-
-// Whether one of the current user's processes holds the event; one of another account's does not count.
-bool IsOwnEventHeld(const std::wstring& name) {
-    const UniqueHandle event{OpenEventW(SYNCHRONIZE | READ_CONTROL, FALSE, name.c_str())};
-    return event && IsOwnedByCurrentUser(event.Get());
+// Null when the mark cannot be made.
+NamedMark MakeOwnMark(const std::wstring& name) {
+    NamedMark mark{name};
+    RequireOwn(mark);
+    return mark;
 }
 
 // Whether the user whose id a busy record holds still runs.
-bool IsUserAlive(DWORD user) { return user == ThisUser() || IsOwnEventHeld(UserMarkName(user)); }
+bool IsUserAlive(DWORD user) { return user == ThisUser() || NamedMark::IsHeld(UserMarkName(user)); }
 
 // Stops the processes that `user` left busy and drops their records: nobody will give them back, and how far their
 // exports got is unknown.
@@ -155,8 +148,8 @@ void COpenOfficeProcessPool::Join() {
     CNamedFileMapping mapping;
     mapping.Create(kMappingName, sizeof(Table), false);
     RequireOwn(mapping);
-    UniqueHandle membership = CreateOwnEvent(MembershipName());
-    UniqueHandle userMark = CreateOwnEvent(UserMarkName(ThisUser()));
+    NamedMark membership = MakeOwnMark(MembershipName());
+    NamedMark userMark = MakeOwnMark(UserMarkName(ThisUser()));
     if (!mapping || !membership || !userMark) return;
     // Busy records under this process's id before it joined are those of a process that had the id earlier.
     ReclaimRecordsOf(*MappedTable{mapping}, ThisUser());
@@ -177,16 +170,16 @@ void COpenOfficeProcessPool::Terminate() {
     const ScopeExit leave{[this] { Leave(); }};
     if (!lock.IsHeld()) return;
     const MappedTable table{m_mapping};
-    m_membership.Reset();
-    if (IsOwnEventHeld(MembershipName())) return;
+    m_membership.Release();
+    if (NamedMark::IsHeld(MembershipName())) return;
     for (const Record& record : table->Records()) StopSofficeProcess(record);
     table->count = 0;
 }
 
 // Closed before the mutex is released: the next process to leave must not take this one for a user.
 void COpenOfficeProcessPool::Leave() {
-    m_userMark.Reset();
-    m_membership.Reset();
+    m_userMark.Release();
+    m_membership.Release();
     m_mapping.Release();
     m_mutex.Release();
 }

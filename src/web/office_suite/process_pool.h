@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/critical_section.h"
-#include "core/unique_handle.h"
 #include "system/named_objects.h"
 #include "web/office_suite/process_table.h"
 
@@ -56,8 +55,8 @@ private:
     core::CriticalSection m_lock;  // Guards the members within the process; the named mutex guards the table.
     CNamedMutex m_mutex;
     CNamedFileMapping m_mapping;
-    UniqueHandle m_membership;  // Held by every user, so that the last one knows itself.
-    UniqueHandle m_userMark;    // Tells the other users that this one, whose id its busy records hold, still runs.
+    NamedMark m_membership;  // Held by every user, so that the last one knows itself.
+    NamedMark m_userMark;    // Tells the other users that this one, whose id its busy records hold, still runs.
     std::vector<_t_OpenOfficeProcessRecord> m_unrecorded;  // In use here, but the table had no room for them.
 };
 
