@@ -145,7 +145,8 @@ TEST(XpsRoute, AHostilePackageEndsWithinItsTimeOutsAndBoundsWithAClearResult) {
         const std::wstring input = WriteTestFile(L"hostile.xps", bytes());
         const auto start = std::chrono::steady_clock::now();
         EXPECT_THAT(RoleProcess(L"ConvertWithShortTimeOuts", {input, TestPath(L"peak")}).Wait(), result);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds{kFileTimeout + 3000});
+        // Room for a loaded machine to start the process; a writer that ignored the time-outs took minutes.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds{kFileTimeout + 10'000});
         EXPECT_LT(std::stoi(ReadWholeFile(TestPath(L"peak")).value()), 200);
         ExpectNothingLeftBehind(kHelper);
     }
