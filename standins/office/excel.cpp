@@ -2,6 +2,7 @@
 #include "office/server/dialogs.h"
 #include "office/server/document.h"
 #include "office/server/host.h"
+#include "support/text.h"
 
 namespace standin::office {
 namespace {
@@ -148,10 +149,21 @@ Output Select(State& target, const Arguments& arguments) {
     return {workbook, {all.first + from - 1, std::min(all.first + to - 1, all.last)}};
 }
 
+/// Printing to a file sends the printer's output there, and asks for a name when none is given. The file is made as
+/// the job begins.
 void PrintOut(State& target, const Arguments& arguments) {
     const Value& printer = arguments["ActivePrinter"];
     if (!printer.IsEmpty()) RequirePrinter(printer);
     const auto [workbook, pages] = Select(target, arguments);
+    if (arguments["PrintToFile"].Bool()) {
+        const std::wstring file = arguments["PrToFileName"].Text();
+        if (file.empty()) {
+            ShowDialog("bosa_sdm_XL9", "Print to File");
+            throw Error{kApplicationError, "PrintOut method failed"};
+        }
+        workbook->Export(file, FixedFormat::kPdf, pages);
+        host::Journal("printed-to-file " + Utf8(file));
+    }
     ShowPrintingWindow();
     workbook->Print(printer.Text(), pages);
 }
@@ -314,6 +326,8 @@ const ApplicationTraits kExcel{
     .general = {kApplicationError, "Application-defined or object-defined error"},
     .cannotOpen = {kApplicationError, "Excel cannot open the file because the file format is not valid."},
     .noSuchItem = {static_cast<unsigned>(DISP_E_BADINDEX), "Subscript out of range"},
+    // Without a language pack, only in US English.
+    .languages = {MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US)},
 };
 
 }  // namespace

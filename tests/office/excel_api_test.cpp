@@ -43,6 +43,16 @@ TEST(Excel, OpensAsTheOptionsSay) {
                                    "Application.HighQualityModeForGraphics = true"}));
 }
 
+TEST(Excel, SpeaksNeutrallyToAnExcelThatLacksTheUsersLanguage) {
+    ScriptHost(kHost.image, "user-locale 1031");
+    CExcelPrintJob job{Product()};
+    EXPECT_EQ(kHost.Print(job, "value Workbook.HasRoutingSlip true"), kConverted);
+    EXPECT_THAT(kHost.Calls("Workbook.HasRoutingSlip"), ElementsAre("Workbook.HasRoutingSlip = false"));
+    CExcelPrintJobEx exportJob{Product()};
+    EXPECT_EQ(kHost.Export(exportJob), 0);
+    EXPECT_THAT(JournalEntries(kHost.image, "refused"), IsEmpty());
+}
+
 TEST(Excel, IsFoundByItsCaptionInOlderVersions) {
     const auto marked = ElementsAre(HasSubstr("@ZAV@"), R"(Application.Caption = "Microsoft Excel")");
     CExcelPrintJob job{Product()};
@@ -166,6 +176,9 @@ TEST(Excel, PrintsTheActiveSheetOrAllOfThem) {
     EXPECT_THAT(kHost.Calls("Workbook.PrintOut"),
                 ElementsAre(StartsWith(
                     R"(Workbook.PrintOut From=2 ActivePrinter="Ornivex SDK 7" PrintToFile=true PrToFileName="DMY)")));
+    const Lines printFiles = JournalEntries(kHost.image, "printed-to-file ");
+    ASSERT_THAT(printFiles, ElementsAre(HasSubstr("DMY")));
+    EXPECT_FALSE(Exists(Wide(printFiles[0])));
     kHost.ExpectNothingLeftBehind();
 }
 

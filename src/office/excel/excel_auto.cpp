@@ -29,6 +29,8 @@ std::int16_t AsSwitch(int option) { return option ? VARIANT_TRUE : VARIANT_FALSE
 
 bool ExcelAuto::CreateApplication() {
     if (!Connect()) return false;
+    // Excel reads a call in the language of its locale, and fails one in a language that it has not installed, which
+    // the user's may well be. This library gives it nothing that depends on a language.
     m_application = m_application.InLocale(LOCALE_NEUTRAL);
     ReadVersion();
     if (GetVersion() >= kExcel2002) SetAutomationSecurity(m_enableMacros);
@@ -43,10 +45,9 @@ OfficeAuto::OwnerTest ExcelAuto::GetOwnerTest(Purpose purpose) const {
 }
 
 void ExcelAuto::ApplyApplicationSettings() {
-    const AutomationObject application = m_application.InLocale(LOCALE_USER_DEFAULT);
     for (const wchar_t* property : {L"Visible", L"DisplayAlerts", L"AskToUpdateLinks", L"AlertBeforeOverwriting"})
-        application.Put(property, false);
-    if (GetVersion() >= kExcel2000) application.Put(L"FeatureInstall", msoFeatureInstallNone);
+        m_application.Put(property, false);
+    if (GetVersion() >= kExcel2000) m_application.Put(L"FeatureInstall", msoFeatureInstallNone);
 }
 
 void ExcelAuto::Quit(const HostProcess& process) {
@@ -94,8 +95,7 @@ bool ExcelAuto::ApplyPageSetup(const ExcelOption* options) const {
 }
 
 void ExcelAuto::RemoveRoutingSlip() const {
-    const AutomationObject workbook = m_document.InLocale(LOCALE_USER_DEFAULT);
-    if (workbook.Get(L"HasRoutingSlip").AsBool()) workbook.Put(L"HasRoutingSlip", false);
+    if (m_document.Get(L"HasRoutingSlip").AsBool()) m_document.Put(L"HasRoutingSlip", false);
 }
 
 void ExcelAuto::SetUpSheets(const ExcelOption& options) const {

@@ -73,6 +73,17 @@ Value Convert(VARIANT* given, const Parameter& parameter) {
     return FromVariant(argument);
 }
 
+/// A call is read in the language of its locale, in which the defaults stand for the regional settings.
+void RequireLanguage(LCID locale) {
+    const std::vector<LANGID>& languages = host::Traits().languages;
+    if (languages.empty() || locale == LOCALE_NEUTRAL) return;
+    if (locale == LOCALE_USER_DEFAULT || locale == LOCALE_SYSTEM_DEFAULT) {
+        const LCID settings = locale == LOCALE_USER_DEFAULT ? GetUserDefaultLCID() : GetSystemDefaultLCID();
+        locale = static_cast<LCID>(host::Directions().Number("user-locale", static_cast<int>(settings)));
+    }
+    if (!std::ranges::count(languages, LANGIDFROMLCID(locale))) throw Refusal{TYPE_E_INVDATAREAD};
+}
+
 /// Parameters that later versions added come last.
 UINT ParameterCount(const Member& member) {
     return static_cast<UINT>(std::ranges::count_if(
@@ -212,7 +223,7 @@ public:
         return DISP_E_UNKNOWNNAME;
     }
 
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID iid, LCID, WORD flags, DISPPARAMS* call, VARIANT* result,
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID iid, LCID locale, WORD flags, DISPPARAMS* call, VARIANT* result,
                                      EXCEPINFO* info, UINT*) override {
         ++invokeCount;
         if (iid != IID_NULL) return DISP_E_UNKNOWNINTERFACE;
@@ -221,6 +232,7 @@ public:
             const Member& member = MemberById(*m_object.kind, id);
             name = m_object.kind->NameOf(member);
             if (m_object.state->IsGone() || host::IsQuitting()) throw Refusal{RPC_E_DISCONNECTED};
+            RequireLanguage(locale);
             if (flags & DISPATCH_PROPERTYPUT) {
                 Put(m_object, member, *call);
             } else if (const Value value = Call(m_object, member, flags, *call); result) {

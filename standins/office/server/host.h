@@ -19,6 +19,8 @@ struct ApplicationTraits {
     Error noSuchItem = general;
     Error outOfRange = general;
 
+    /// The languages in which it takes names and values, besides the neutral locale; any when there are none.
+    std::vector<LANGID> languages;
     bool endsWithLastReference = false;
     /// Takes the file of a command line "/v FILE", in the instance that already runs if there is one.
     void (*openFromShell)(const std::wstring& path) = nullptr;
