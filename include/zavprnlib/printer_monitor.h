@@ -33,7 +33,8 @@ public:
 
     /// Starts watching, unless the monitor is running. Throws CPrintException with prnOutOfMemory.
     void Begin();
-    /// Stops watching, and waits for calls of the listener to return. So the listener itself must not call it.
+    /// Stops watching, and waits for calls of the listener to return. The listener itself may call it, and may delete
+    /// the monitor: the monitor is then stopped at once, and its threads end when that call of the listener returns.
     void End();
 
     /// Without a window, `message` is an event's code on the printer-event pipe.
@@ -51,12 +52,12 @@ private:
     struct Threads;
 
     Settings _GetSettings() const;
+    std::shared_ptr<Threads> _GetThreads() const;
+    void _Stop(bool awaitCallsOnOtherThreads);
     /// `pipeClient` is the process that sent the event over the pipe, or 0.
     LRESULT _OnEvent(HWND window, UINT message, WPARAM jobNumber, LPARAM value, DWORD pipeClient);
     LRESULT _ProcessInitAndUpdateEvent(HWND window, DWORD jobNumber, bool isInit, const Settings& settings,
-                                       DWORD pipeClient);
-    template <class Step>
-    void _IfRunning(Step step);
+                                       DWORD pipeClient, Threads* threads);
 
     mutable std::mutex m_lock;  // Never held across a wait or a call of the listener.
     Settings m_settings;

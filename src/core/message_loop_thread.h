@@ -13,10 +13,12 @@ public:
         if (Start()) WaitForEventOrEnd(m_serving.Get());
     }
 
+    /// Has the thread leave its loop once it is back there.
+    void RequestStop() { PostThreadMessage(WM_QUIT, 0, 0); }
     void Stop() { StopWithin(INFINITE); }
     /// False when the thread still runs after `ms`.
     bool StopWithin(DWORD ms) {
-        PostThreadMessage(WM_QUIT, 0, 0);
+        RequestStop();
         return WaitWithMessagePump(nullptr, ms) == WAIT_OBJECT_0;
     }
 

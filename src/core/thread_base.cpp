@@ -32,6 +32,11 @@ DWORD CThreadBase::Resume() {
 
 bool CThreadBase::IsRunning() const { return Wait(0) == WAIT_TIMEOUT; }
 
+bool CThreadBase::IsCurrent() const {
+    const std::scoped_lock lock{m_lock};
+    return m_thread && m_threadId == GetCurrentThreadId() && IsRunning();
+}
+
 DWORD CThreadBase::Wait(DWORD ms) const {
     const auto thread = Thread();
     return thread ? WaitForSingleObject(thread->Get(), ms) : WAIT_OBJECT_0;
@@ -73,6 +78,35 @@ void CThreadBase::OpenMessageQueue() {
 std::shared_ptr<UniqueHandle> CThreadBase::Thread() const {
     const std::scoped_lock lock{m_lock};
     return m_thread;
+}
+
+namespace {
+
+struct NewThreadWork {
+    std::function<void()> work;
+    HMODULE module = nullptr;
+};
+
+DWORD WINAPI RunWork(void* argument) {
+    auto* owned = static_cast<NewThreadWork*>(argument);
+    const HMODULE module = owned->module;
+    Attempt([&] { owned->work(); });
+    delete owned;
+    FreeLibraryAndExitThread(module, 0);
+}
+
+}  // namespace
+
+void RunOnNewThread(std::function<void()> work) {
+    auto* owned = new NewThreadWork{std::move(work)};
+    if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<const wchar_t*>(&RunWork),
+                            &owned->module))
+        return;
+    if (const HANDLE thread = CreateThread(nullptr, 0, RunWork, owned, 0, nullptr)) {
+        CloseHandle(thread);
+    } else {
+        FreeLibrary(owned->module);
+    }
 }
 
 }  // namespace zav::ornivex::core

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -26,6 +27,8 @@ public:
     /// The previous suspend count, or 0xFFFFFFFF without a thread.
     DWORD Resume();
     bool IsRunning() const;
+    /// Whether the caller runs on this object's thread, which therefore cannot wait for itself.
+    bool IsCurrent() const;
 
     /// WAIT_OBJECT_0 once the thread has ended or if it never started, else WAIT_TIMEOUT or WAIT_FAILED.
     DWORD Wait(DWORD ms) const;
@@ -51,5 +54,9 @@ private:
     bool m_hasQueue = false;
     std::vector<MSG> m_earlyMessages;
 };
+
+/// Runs `work` on a thread of its own, which holds the module that runs it until it is done. For what a thread cannot
+/// wait for itself. Without such a thread `work` is dropped, and neither done nor destroyed.
+void RunOnNewThread(std::function<void()> work);
 
 }  // namespace zav::ornivex::core

@@ -37,7 +37,7 @@ bool CJobMonitor::Start() {
 }
 
 void CJobMonitor::Stop() {
-    m_stop.Set();
+    RequestStop();
     WaitWithMessagePump(nullptr, INFINITE);
 }
 

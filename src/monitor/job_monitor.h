@@ -21,6 +21,8 @@ public:
 
     /// Starts without any job. False when it runs already or cannot.
     bool Start();
+    /// Has the thread end at its next step.
+    void RequestStop() { m_stop.Set(); }
     void Stop();
 
     /// A job is followed in the spooler or, when it has no id there, through its process.

@@ -1,9 +1,14 @@
 #include <zavprnlib/print_job_info.h>
 #include <zavprnlib/printer_monitor.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
+#include "core/critical_section.h"
 #include "core/errors.h"
+#include "core/event.h"
+#include "core/message_pump.h"
 #include "core/text.h"
 #include "monitor/dispatcher_thread.h"
 #include "monitor/event_pipe.h"
@@ -40,22 +45,96 @@ bool EnterWatcher(_t_BCastOption& record, HWND window) {
 
 }  // namespace
 
-struct CPrinterMonitor::Threads {
+// The monitor's threads. They reach the monitor only through this object, so that End can cut them off from it at once,
+// even on one of them.
+struct CPrinterMonitor::Threads : IDispatchEventListener, IJobEventListener {
     Threads(CPrinterMonitor& monitor, const ZAVPRODUCTINFO& productInfo)
-        : jobs{productInfo, monitor},
-          pipe{MakeEventService(monitor, productInfo)},
-          dispatcher{&monitor, productInfo.communicationName} {}
+        : m_monitor{&monitor},
+          jobs{productInfo, *this},
+          pipe{MakeEventService(*this, productInfo)},
+          dispatcher{this, productInfo.communicationName} {}
 
-    static PipeService MakeEventService(CPrinterMonitor& monitor, const ZAVPRODUCTINFO& productInfo) {
+    LRESULT OnEvent(HWND window, UINT message, WPARAM jobNumber, LPARAM value) override {
+        const Call call{*this};
+        return call.monitor ? call.monitor->OnEvent(window, message, jobNumber, value) : kAnswerContinue;
+    }
+
+    /// `client` is the process that sent the event over the pipe.
+    LRESULT OnPipeEvent(UINT code, WPARAM jobNumber, LPARAM value, DWORD client) {
+        const Call call{*this};
+        return call.monitor ? call.monitor->_OnEvent(nullptr, code, jobNumber, value, client) : kAnswerContinue;
+    }
+
+    static PipeService MakeEventService(Threads& threads, const ZAVPRODUCTINFO& productInfo) {
         return MakePipeService<EventPipeRequest, EventPipeReply>(
             MakePrinterEventPipeName(FieldText(productInfo.communicationName)),
-            [&monitor](const EventPipeRequest& request, EventPipeReply& reply, DWORD client) {
+            [&threads](const EventPipeRequest& request, EventPipeReply& reply, DWORD client) {
                 if (!PrintEventOfPipeCode(request.code))
                     throw std::runtime_error{"PrinterMonitor message server error: invalid message code"};
-                reply = monitor._OnEvent(nullptr, request.code, request.jobNumber, request.value, client);
+                reply = threads.OnPipeEvent(request.code, request.jobNumber, request.value, client);
             });
     }
 
+    void OnJobEnded(DWORD jobNumber, DWORD spoolerJobId, DWORD processId) override {
+        const Call call{*this};
+        if (call.monitor) call.monitor->OnJobEnded(jobNumber, spoolerJobId, processId);
+    }
+
+    bool IsCurrent() const { return dispatcher.IsCurrent() || pipe.IsCurrent() || jobs.IsCurrent(); }
+
+    /// No call reaches the monitor after this. With `awaitOthers`, also the calls on the other threads are over.
+    void CutOff(bool awaitOthers) {
+        {
+            const std::scoped_lock lock{m_lock};
+            m_monitor = nullptr;
+        }
+        const DWORD self = GetCurrentThreadId();
+        const auto othersCalling = [&] {
+            const std::scoped_lock lock{m_lock};
+            return std::ranges::count(m_callers, self) != std::ssize(m_callers);
+        };
+        while (awaitOthers && othersCalling()) WaitForAnyWithMessagePump({m_callEnded.Get()}, INFINITE);
+    }
+
+    void RequestStop() {
+        dispatcher.RequestStop();
+        jobs.RequestStop();
+        pipe.RequestStop();
+    }
+
+    void Stop() {
+        dispatcher.Stop();
+        jobs.Stop();
+        pipe.Stop();
+    }
+
+private:
+    // A call into the monitor, if it has not been cut off.
+    struct Call {
+        explicit Call(Threads& through) : threads{through} {
+            const std::scoped_lock lock{threads.m_lock};
+            monitor = threads.m_monitor;
+            if (monitor) threads.m_callers.push_back(GetCurrentThreadId());
+        }
+        Call(const Call&) = delete;
+        Call& operator=(const Call&) = delete;
+        ~Call() {
+            if (!monitor) return;
+            const std::scoped_lock lock{threads.m_lock};
+            threads.m_callers.erase(std::ranges::find(threads.m_callers, GetCurrentThreadId()));
+            threads.m_callEnded.Set();
+        }
+
+        Threads& threads;
+        CPrinterMonitor* monitor;
+    };
+
+    core::CriticalSection m_lock;
+    CPrinterMonitor* m_monitor;
+    std::vector<DWORD> m_callers;  // A thread is listed once for each call that it is in.
+    const Event m_callEnded{Event::kAutoReset};
+
+public:
     CJobMonitor jobs;
     PipeDispatcher pipe;
     CDispatcherThread dispatcher;
@@ -77,7 +156,7 @@ CPrinterMonitor& CPrinterMonitor::operator=(const CPrinterMonitor& other) {
     return *this;
 }
 
-CPrinterMonitor::~CPrinterMonitor() { End(); }
+CPrinterMonitor::~CPrinterMonitor() { _Stop(true); }
 
 void CPrinterMonitor::SetEventListener(IPrinterEventListener* listener) {
     const std::scoped_lock lock{m_lock};
@@ -101,12 +180,6 @@ CPrinterMonitor::Settings CPrinterMonitor::_GetSettings() const {
     return m_settings;
 }
 
-template <class Step>
-void CPrinterMonitor::_IfRunning(Step step) {
-    const std::scoped_lock lock{m_lock};
-    if (m_threads) step(*m_threads);
-}
-
 void CPrinterMonitor::Begin() {
     // Shared, because a message that is dispatched while they start may call End.
     std::shared_ptr<Threads> threads;
@@ -121,11 +194,29 @@ void CPrinterMonitor::Begin() {
     threads->pipe.StartServing();
 }
 
-void CPrinterMonitor::End() {
-    // Declared first, so that the threads are stopped after the lock is released.
+void CPrinterMonitor::End() { _Stop(false); }
+
+void CPrinterMonitor::_Stop(bool awaitCallsOnOtherThreads) {
     std::shared_ptr<Threads> threads;
+    {
+        const std::scoped_lock lock{m_lock};
+        threads.swap(m_threads);
+    }
+    if (!threads) return;
+    if (!threads->IsCurrent()) {
+        threads->CutOff(false);
+        threads->Stop();
+        return;
+    }
+    // A thread cannot wait for itself: they all stop once the call that got here is over.
+    threads->CutOff(awaitCallsOnOtherThreads);
+    threads->RequestStop();
+    core::RunOnNewThread([threads] { threads->Stop(); });
+}
+
+std::shared_ptr<CPrinterMonitor::Threads> CPrinterMonitor::_GetThreads() const {
     const std::scoped_lock lock{m_lock};
-    threads.swap(m_threads);
+    return m_threads;
 }
 
 LRESULT CPrinterMonitor::OnEvent(HWND window, UINT message, WPARAM jobNumber, LPARAM value) {
@@ -135,7 +226,9 @@ LRESULT CPrinterMonitor::OnEvent(HWND window, UINT message, WPARAM jobNumber, LP
 LRESULT CPrinterMonitor::_OnEvent(HWND window, UINT message, WPARAM jobNumber, LPARAM value, DWORD pipeClient) {
     const std::optional<PrintEvent> event = window ? PrintEventOf(message) : PrintEventOfPipeCode(message);
     const auto job = static_cast<DWORD>(jobNumber);
-    if (event == PrintEvent::kEnd) _IfRunning([&](Threads& threads) { threads.jobs.RemoveJob(job); });
+    // Nothing of the monitor is touched once the listener is called: it may have ended or deleted the monitor.
+    const std::shared_ptr<Threads> threads = _GetThreads();
+    if (event == PrintEvent::kEnd && threads) threads->jobs.RemoveJob(job);
 
     const Settings settings = _GetSettings();
     IPrinterEventListener* listener = settings.listener;
@@ -146,12 +239,14 @@ LRESULT CPrinterMonitor::_OnEvent(HWND window, UINT message, WPARAM jobNumber, L
             return AnswerOf(Ask(listener, &IPrinterEventListener::OnPageStart, job, static_cast<long>(value)));
         case PrintEvent::kEnd:
             return AnswerOf(Ask(listener, &IPrinterEventListener::OnPrinterEnd, job, MapPrinterResult(value)));
-        default: return _ProcessInitAndUpdateEvent(window, job, event == PrintEvent::kInit, settings, pipeClient);
+        default:
+            return _ProcessInitAndUpdateEvent(window, job, event == PrintEvent::kInit, settings, pipeClient,
+                                              threads.get());
     }
 }
 
 LRESULT CPrinterMonitor::_ProcessInitAndUpdateEvent(HWND window, DWORD jobNumber, bool isInit, const Settings& settings,
-                                                    DWORD pipeClient) {
+                                                    DWORD pipeClient, Threads* threads) {
     const auto record = std::make_unique<_t_BCastOption>();
     std::optional<JobRecordFile> file;
     const auto readRecord = [&] {
@@ -179,16 +274,15 @@ LRESULT CPrinterMonitor::_ProcessInitAndUpdateEvent(HWND window, DWORD jobNumber
         return kAnswerContinue;
     }
     MarkRefusal(*record, answer);
-    if (WriteJobRecord(*file, *record) && isInit && answer == kAnswerContinue)
-        _IfRunning([&](Threads& threads) { threads.jobs.AddJob(jobNumber, record->spoolerJobId, record->processId); });
+    if (WriteJobRecord(*file, *record) && isInit && answer == kAnswerContinue && threads)
+        threads->jobs.AddJob(jobNumber, record->spoolerJobId, record->processId);
     return answer;
 }
 
 void CPrinterMonitor::OnJobEnded(DWORD jobNumber, DWORD, DWORD) {
-    _IfRunning([&](Threads& threads) {
-        if (const HWND window = threads.dispatcher.GetWindow())
-            PostMessageW(window, MessageOf(PrintEvent::kEnd), jobNumber, kEndCodeFailure);
-    });
+    const std::shared_ptr<Threads> threads = _GetThreads();
+    if (const HWND window = threads ? threads->dispatcher.GetWindow() : nullptr)
+        PostMessageW(window, MessageOf(PrintEvent::kEnd), jobNumber, kEndCodeFailure);
 }
 
 }  // namespace zav::ornivex::printer

@@ -158,6 +158,36 @@ TEST(PrinterMonitor, ReportsTheEndOfAJobWhoseProcessDiesAndOfNoOther) {
     EXPECT_THAT(watcher.log.Events(), ElementsAreArray(expected));
 }
 
+TEST(PrinterMonitor, MayBeEndedOrDeletedByItsListenerOnEitherThread) {
+    const auto stopped = [] {
+        return standin::ReceiverWindows().empty() && !standin::SendOverPipe(standin::kPrintStart, 1, 0);
+    };
+    for (const bool deleted : {false, true}) {
+        for (const char* script : {"", "other-desktop"}) {
+            SCOPED_TRACE(std::string{deleted ? "deleted" : "ended"} + " at " + (*script ? "the pipe" : "the window"));
+            auto* monitor = new CPrinterMonitor{Product()};
+            EventLog log;
+            log.respond = [&](const std::string& event, CPrintJobInfo*) {
+                if (event != "start") return prnMonitorContinue;
+                deleted ? delete monitor : monitor->End();
+                return prnMonitorContinue;
+            };
+            monitor->SetEventListener(&log);
+            monitor->Begin();
+
+            PrintForeignJob(script);
+            EXPECT_THAT(log.Events(), ElementsAre("init", "update", "start"));
+            EXPECT_TRUE(WaitUntil(stopped));
+            if (deleted) continue;
+            monitor->Begin();
+            EXPECT_EQ(PrintForeignJob(script), -4);
+            EXPECT_EQ(log.Events().size(), 6u);
+            monitor->SetEventListener(nullptr);
+            delete monitor;
+        }
+    }
+}
+
 TEST(PrinterMonitor, TheEleventhIsNotToldOfAJob) {
     const std::list<Watcher> watchers(11);
     EXPECT_EQ(PrintForeignJob(""), 0);
