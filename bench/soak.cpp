@@ -1,7 +1,11 @@
 // soak COUNT: has two client processes convert under load and faults, then counts what went wrong or was left behind.
-// It does not load the DLL itself, or the office suite's pool would still have a user.
+// Meanwhile a receiver of the print events hangs, and processes that announce a job die before its end; a third client
+// watches that every job is seen to end. It does not load the DLL itself, or the office suite's pool would still have
+// a user.
 #include <windows.h>
 
+#include "core/event.h"
+#include "core/unique_handle.h"
 #include "support/jobs.h"
 #include "system/files.h"
 #include "system/helper_process.h"
@@ -10,6 +14,8 @@ namespace zav::ornivex::printer::test {
 namespace {
 
 constexpr int kProcesses = 2;
+constexpr int kConversionsPerDeadAnnouncer = 100;
+constexpr DWORD kDiedAtStart = 7;
 
 const std::wstring kHosts[] = {L"WINWORD.EXE",   L"EXCEL.EXE",     L"POWERPNT.EXE", L"MSPUB.EXE",
                                L"VISIO.EXE",     L"OUTLOOK.EXE",   L"ZAVPRNIM.EXE", L"ZAVPRNXPS.EXE",
@@ -36,17 +42,78 @@ int SumOf(const char* journalEntry) {
     return sum;
 }
 
-int Soak(int count) {
-    HelperProcess clients[kProcesses];
-    for (int index = 0; index < kProcesses; ++index) {
-        CommandLine commandLine{FolderOf(GetModulePath(nullptr)) + L"soak_client.exe"};
-        commandLine.Argument(std::to_wstring(index)).Argument(std::to_wstring((count + index) / kProcesses));
-        if (clients[index].Launch(commandLine)) clients[index].Resume();
+// A window that receives the print events, as the library's do, and hangs at the first, as a stuck program would.
+class HungReceiver {
+public:
+    HungReceiver() : m_thread{[this] { Serve(); }} { m_serving.Wait(INFINITE); }
+    HungReceiver(const HungReceiver&) = delete;
+    HungReceiver& operator=(const HungReceiver&) = delete;
+    ~HungReceiver() {
+        m_release.Set();
+        PostThreadMessageW(m_threadId, WM_QUIT, 0, 0);
+        m_thread.join();
     }
+
+private:
+    void Serve() {
+        m_threadId = GetCurrentThreadId();
+        const WNDCLASSW windowClass{.lpfnWndProc = Procedure,
+                                    .hInstance = GetModuleHandleW(nullptr),
+                                    .lpszClassName = Product()->communicationName};
+        RegisterClassW(&windowClass);
+        const HWND window = CreateWindowW(windowClass.lpszClassName, L"", 0, 0, 0, 0, 0, nullptr, nullptr,
+                                          windowClass.hInstance, nullptr);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        m_serving.Set();
+        for (MSG message; GetMessageW(&message, nullptr, 0, 0) > 0;) DispatchMessageW(&message);
+        DestroyWindow(window);
+    }
+
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        const auto* self = reinterpret_cast<const HungReceiver*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+        if (self && message == RegisterWindowMessageW(L"ZAVOrnivex7_PrintInit")) self->m_release.Wait(INFINITE);
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+
+    const Event m_serving{Event::kManualReset};
+    const Event m_release{Event::kManualReset};
+    DWORD m_threadId = 0;
+    std::thread m_thread;
+};
+
+void LaunchClient(HelperProcess& client, const std::vector<std::wstring>& arguments) {
+    CommandLine commandLine{FolderOf(GetModulePath(nullptr)) + L"soak_client.exe"};
+    for (const std::wstring& argument : arguments) commandLine.Argument(argument);
+    if (client.Launch(commandLine)) client.Resume();
+}
+
+// Has processes announce a job and die at its start, one after the other. Notes one that did not.
+void KillAnnouncers(int count, std::vector<std::string>& wrong) {
+    for (int index = 0; index < count; ++index) {
+        HelperProcess announcer;
+        LaunchClient(announcer, {L"die", L"dying-" + std::to_wstring(index)});
+        if (!announcer.Wait(INFINITE) || announcer.ExitCode() != kDiedAtStart)
+            wrong.push_back("an announcer did not die at its job's start");
+    }
+}
+
+int Soak(int count) {
+    const HungReceiver hung;
+    const UniqueHandle done{CreateEventW(nullptr, TRUE, FALSE, L"soak-done")};
+    HelperProcess watcher;
+    LaunchClient(watcher, {L"watch"});
+    WaitUntil([] { return !JournalEntries("soak", "watcher ready").empty(); });
+
+    HelperProcess clients[kProcesses];
+    for (int index = 0; index < kProcesses; ++index)
+        LaunchClient(clients[index], {std::to_wstring(index), std::to_wstring((count + index) / kProcesses)});
     std::vector<std::string> crashedClients;
+    KillAnnouncers(std::max(1, count / kConversionsPerDeadAnnouncer), crashedClients);
     for (const HelperProcess& client : clients) {
         if (!client.Wait(INFINITE) || client.ExitCode() != 0u) crashedClients.push_back("a client did not finish");
     }
+    SetEvent(done.Get());
+    if (!watcher.Wait(INFINITE) || watcher.ExitCode() != 0u) crashedClients.push_back("the watcher did not finish");
     WaitUntil([] { return RunningHosts().empty(); });
 
     std::vector<std::string> wrong = JournalEntries("soak", "wrong "), files;
@@ -68,7 +135,9 @@ int Soak(int count) {
         std::fprintf(stderr, "handle_growth: %s\n", kind.c_str());
     std::printf("handle_growth %d\n", handleGrowth);
     std::printf("wine_com_handles %d\n", SumOf("com-handles "));
-    // The stand-in printer side lives in the host's process, so a host that dies takes it along before it can tidy up.
+    std::printf("watched_jobs %d\n", SumOf("watched "));
+    // The stand-in printer side lives in the host's process, so a host that dies takes it along before it can tidy up;
+    // an announcer that dies leaves its job's file too.
     std::printf("printer_side_files %zu\n", ListFolder(ExchangeFolder()).size());
     return findings + handleGrowth == 0 ? 0 : 1;
 }

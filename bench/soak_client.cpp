@@ -1,10 +1,13 @@
 // soak_client INDEX COUNT: one client process of the soak test. It converts on several threads, a fifth of the time
 // with a host that crashes, hangs or refuses, and notes what it finds in the journal "soak".
+// soak_client watch: watches every job until the event "soak-done", and notes those that it never saw end.
+// soak_client die NAME: announces a job of its own and dies at the job's start.
 #include <windows.h>
 
 #include <objbase.h>
 
 #include <map>
+#include <mutex>
 #include <numeric>
 #include <random>
 #include <thread>
@@ -36,6 +39,13 @@ void RunJob(const Route& route, const Fault* fault, const std::string& name) {
     const std::wstring output = input + L".pdf";
     const std::unique_ptr<CPrintJob> job = route.makeJob();
     if (fault && fault->shorten) std::invoke(fault->shorten, *job, kHangTimeoutMs);
+    EventLog refuser;
+    if (fault && fault->refusal != prnMonitorContinue) {
+        refuser.respond = [fault](const std::string& event, CPrintJobInfo*) {
+            return event == "init" ? fault->refusal : prnMonitorContinue;
+        };
+        job->SetEventListener(&refuser);
+    }
 
     const Outcome outcome = Convert(*job, input, output);
     const bool right =
@@ -110,10 +120,92 @@ void RunClient(const std::string& name, int jobCount) {
     }
 }
 
+// Notes every job that it sees begin, and forgets it when it sees it end.
+class JobWatcher : public IPrinterEventListener {
+public:
+    std::map<unsigned long, DWORD> OpenJobs() const {
+        const std::scoped_lock lock{m_lock};
+        return m_open;
+    }
+    int Seen() const { return m_seen; }
+
+private:
+    prnMonitorResponse OnPrinterInit(unsigned long job, CPrintJobInfo* info) override {
+        const std::scoped_lock lock{m_lock};
+        m_open[job] = info->GetPID();
+        ++m_seen;
+        return prnMonitorContinue;
+    }
+    prnMonitorResponse OnPrinterUpdate(unsigned long, CPrintJobInfo*) override { return prnMonitorContinue; }
+    prnMonitorResponse OnPrinterStart(unsigned long) override { return prnMonitorContinue; }
+    prnMonitorResponse OnPageStart(unsigned long, long) override { return prnMonitorContinue; }
+    prnMonitorResponse OnPrinterEnd(unsigned long job, prnPrinterResult) override {
+        const std::scoped_lock lock{m_lock};
+        m_open.erase(job);
+        return prnMonitorContinue;
+    }
+
+    mutable std::mutex m_lock;
+    std::map<unsigned long, DWORD> m_open;
+    std::atomic<int> m_seen = 0;
+};
+
+int Watch() {
+    JobWatcher watcher;
+    CPrinterMonitor monitor{Product()};
+    monitor.SetEventListener(&watcher);
+    monitor.Begin();
+    Note("watcher ready");
+    const HANDLE done = OpenEventW(SYNCHRONIZE, FALSE, L"soak-done");
+    WaitForSingleObject(done, INFINITE);
+    CloseHandle(done);
+    // A job whose printer died is reported ended at the monitor's next look.
+    WaitUntil([&] { return watcher.OpenJobs().empty(); });
+    for (const auto& [job, process] : watcher.OpenJobs())
+        Note("wrong unended job " + std::to_string(job) + " of process " + std::to_string(process));
+    Note("watched " + std::to_string(watcher.Seen()));
+    monitor.End();
+    return 0;
+}
+
+constexpr int kDiedAtStart = 7;
+
+// Ends its process at the start of a job that the process announces itself, before it can announce the job's end.
+class Suicide : public IPrinterEventListener {
+    prnMonitorResponse OnPrinterInit(unsigned long job, CPrintJobInfo* info) override {
+        if (info->GetPID() == GetCurrentProcessId()) m_ownJob = job;
+        return prnMonitorContinue;
+    }
+    prnMonitorResponse OnPrinterUpdate(unsigned long, CPrintJobInfo*) override { return prnMonitorContinue; }
+    prnMonitorResponse OnPrinterStart(unsigned long job) override {
+        if (job == m_ownJob) TerminateProcess(GetCurrentProcess(), kDiedAtStart);
+        return prnMonitorContinue;
+    }
+    prnMonitorResponse OnPageStart(unsigned long, long) override { return prnMonitorContinue; }
+    prnMonitorResponse OnPrinterEnd(unsigned long, prnPrinterResult) override { return prnMonitorContinue; }
+
+    std::atomic<unsigned long> m_ownJob = 0;
+};
+
+int Die(const std::string& name) {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    Suicide suicide;
+    CPrinterMonitor monitor{Product()};
+    monitor.SetEventListener(&suicide);
+    monitor.Begin();
+    CHTMLPrintJob job{Product()};
+    const std::wstring input = WriteDocument(Wide(name) + L".html", "pages 2\ntext " + name);
+    Convert(job, input, input + L".pdf");
+    return 0;
+}
+
 }  // namespace
 
-extern "C" int wmain(int, wchar_t** argv) {
-    RunClient(Utf8(argv[1]), std::stoi(argv[2]));
+extern "C" int wmain(int argc, wchar_t** argv) {
+    const std::string mode = argc > 1 ? Utf8(argv[1]) : "";
+    if (mode == "watch") return Watch();
+    if (mode == "die" && argc == 3) return Die(Utf8(argv[2]));
+    RunClient(mode, std::stoi(argv[2]));
     return 0;
 }
 

@@ -24,12 +24,17 @@ auto MakeWith(void (Job::*set)(int), int value) {
     };
 }
 
-// For a host that prints: the results when it crashes in mid-job and when it cannot open the document.
-std::vector<Fault> PrintFaults(int crashed, int unreadable) {
+// A helper that stays open after its job. An application does so by itself, and a shell program is left open.
+constexpr const char* kStaysOpen = "hang after-end";
+
+// For a host that prints: the results when it crashes in mid-job and when it cannot open the document, and the
+// script that keeps it open after its job, which is refused at once.
+std::vector<Fault> PrintFaults(int crashed, int unreadable, const char* staysOpen = "") {
     return {{"crash page-1", crashed},
             {"hang page-1", -18, kPageTimeout},
             {"unreadable", unreadable},
-            {"end-code -20", -6}};
+            {"end-code -20", -6},
+            {staysOpen, -5, nullptr, prnMonitorCancel}};
 }
 
 // For a host that writes a file itself, in the call or at the point `step`.
@@ -54,17 +59,17 @@ void AddApplication(std::vector<Route>& routes, const std::string& name, const s
 
 std::vector<Route> MakeRoutes() {
     std::vector<Route> routes{
-        {"image", L".png", Make<CImagePrintJob>, PrintFaults(kAccessViolation, -37)},
+        {"image", L".png", Make<CImagePrintJob>, PrintFaults(kAccessViolation, -37, kStaysOpen)},
         {"shell-printto", L".prnto", Make<CGenericPrintJob>, PrintFaults(-35, -34)},
         {"shell-print", L".prnonly", Make<CGenericPrintJob>, PrintFaults(-35, -34)},
-        {"xps", L".xps", Make<CPrintJob>, PrintFaults(-35, -34)},
-        {"browser", L".html", Make<CIEPrintJob>, PrintFaults(-35, -37)},
-        {"browser-extended", L".html", Make<CIEExtendedPrintJob>, PrintFaults(kAccessViolation, -37)},
-        {"compiled-help", L".chm", Make<CPrintJob>, PrintFaults(-35, -37), !kAutomated, WriteHelpFile},
+        {"xps", L".xps", Make<CPrintJob>, PrintFaults(-35, -34, kStaysOpen)},
+        {"browser", L".html", Make<CIEPrintJob>, PrintFaults(-35, -37, kStaysOpen)},
+        {"browser-extended", L".html", Make<CIEExtendedPrintJob>, PrintFaults(kAccessViolation, -37, kStaysOpen)},
+        {"compiled-help", L".chm", Make<CPrintJob>, PrintFaults(-35, -37, kStaysOpen), !kAutomated, WriteHelpFile},
         {"html", L".html", Make<CHTMLPrintJob>, ExportFaults("open", -4)},
         {"suite-pooled", L".odt", Make<COpenOfficePrintJob>, ExportFaults("open", -4)},
         {"suite-private", L".odt", MakeWith(&COpenOfficePrintJob::Set_ProcessPooling, 0), ExportFaults("open", -4)},
-        {"word-independent", L".docx", Make<CWordIndependentPrintJob>, PrintFaults(-35, -34)},
+        {"word-independent", L".docx", Make<CWordIndependentPrintJob>, PrintFaults(-35, -34, kStaysOpen)},
         {"word-links", L".docx", MakeWith(&CWordPrintJob::Set_ConvertHyperlinks, 1), PrintFaults(-35, -37), kAutomated},
         {"outlook", L".msg", Make<COutlookPrintJob>, PrintFaults(-35, -37), kAutomated},
     };

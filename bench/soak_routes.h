@@ -13,13 +13,16 @@ struct Fault {
     int result;
     /// The time-out that ends a hang.
     void (CPrintJob::*shorten)(long) = nullptr;
+    /// The job listener's answer to PrintInit.
+    prnMonitorResponse refusal = prnMonitorContinue;
 };
 
 struct Route {
     std::string name;
     std::wstring extension;
     std::function<std::unique_ptr<CPrintJob>()> makeJob;
-    /// A host that crashes, one that hangs and one that refuses, at least.
+    /// A host that crashes, one that hangs and one that refuses, at least; for a printing host also a refusal of its
+    /// job.
     std::vector<Fault> faults;
     /// Its host is a COM server.
     bool automated = false;

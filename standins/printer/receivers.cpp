@@ -50,7 +50,8 @@ std::vector<HWND> ReceiverWindows() {
 
 std::optional<LRESULT> SendToWindow(HWND window, const PrintEvent& event, UINT job, LPARAM value) {
     DWORD_PTR answer = 0;
-    if (!SendMessageTimeoutW(window, MessageOf(event), job, value, SMTO_NORMAL, kPatienceMs, &answer))
+    if (IsHungAppWindow(window)) return std::nullopt;
+    if (!SendMessageTimeoutW(window, MessageOf(event), job, value, SMTO_ABORTIFHUNG, kPatienceMs, &answer))
         return std::nullopt;
     return static_cast<LRESULT>(answer);
 }

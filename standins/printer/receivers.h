@@ -29,7 +29,8 @@ UINT MessageOf(const PrintEvent& event);
 /// The top-level windows whose class is the communication name.
 std::vector<HWND> ReceiverWindows();
 
-// Each gives the receiver's answer; none when it is not there or has not answered within half a minute.
+// Each gives the receiver's answer; none when it is not there, its window hangs, or it has not answered within half a
+// minute.
 std::optional<LRESULT> SendToWindow(HWND window, const PrintEvent& event, UINT job, LPARAM value);
 std::optional<LRESULT> SendOverPipe(const PrintEvent& event, UINT job, LPARAM value);
 
