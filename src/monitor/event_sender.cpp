@@ -7,6 +7,7 @@
 #include "core/critical_section.h"
 #include "core/event.h"
 #include "core/message_pump.h"
+#include "core/module.h"
 #include "core/scope_exit.h"
 #include "core/stopwatch.h"
 #include "core/text.h"
@@ -47,13 +48,6 @@ private:
     core::CriticalSection m_lock;
     std::vector<HWND> m_windows;
 };
-
-// For an answer that is given up on: it still calls into the library whenever it comes.
-void KeepLibraryLoaded() {
-    HMODULE module = nullptr;
-    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
-                       reinterpret_cast<const wchar_t*>(&KeepLibraryLoaded), &module);
-}
 
 // An answer that the calling thread waits for. The callback finds it by its ticket and not by its address, because it
 // may come after the wait is over. Waits nest when a dispatched message starts another conversion.
@@ -178,8 +172,9 @@ std::optional<LRESULT> SendEvent(HWND window, PrintEvent event, DWORD jobNumber,
     std::optional<LRESULT> answer;
     for (const Stopwatch waiting; !answer && IsWindow(window) && !waiting.HasReached(timeoutMs);)
         answer = awaited.Wait(kWindowCheckMs);
-    // A window that has ended may still answer once its thread is done with the message.
-    if (!answer) KeepLibraryLoaded();
+    // An answer that is given up on still calls into the library whenever it comes, even from a window that has ended
+    // once its thread is done with the message.
+    if (!answer) PinLibraryCode();
     // The system answers for a window that has ended.
     return IsWindow(window) ? answer : std::nullopt;
 }
