@@ -8,6 +8,7 @@
 
 #include "core/errors.h"
 #include "core/registry.h"
+#include "core/text.h"
 #include "system/folders.h"
 #include "system/named_objects.h"
 #include "system/processes.h"
@@ -54,12 +55,6 @@ std::wstring CurrentDefaultPrinter() {
     return name;
 }
 
-void CopyText(wchar_t (&field)[MAX_PATH], const std::wstring& text) {
-    const std::size_t length = std::min<std::size_t>(text.size(), MAX_PATH - 1);
-    std::copy_n(text.data(), length, field);
-    field[length] = L'\0';
-}
-
 // The loan as every process of the user sees it. It lies in the registry, so that it outlives a borrower that is
 // killed, and changes only under the lock.
 struct Loan {
@@ -80,7 +75,7 @@ struct Loan {
             return {};
         LoanHead head;
         std::memcpy(&head, bytes.data(), sizeof head);
-        head.toRestore[MAX_PATH - 1] = head.lent[MAX_PATH - 1] = L'\0';
+        TerminateText(head.toRestore, head.lent);
         Loan loan{head.toRestore, head.lent, std::vector<Borrower>((size - sizeof head) / sizeof(Borrower))};
         std::memcpy(loan.borrowers.data(), bytes.data() + sizeof head, loan.borrowers.size() * sizeof(Borrower));
         return loan;
