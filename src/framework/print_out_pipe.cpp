@@ -7,6 +7,7 @@
 #include "monitor/message_server.h"
 #include "system/accounts.h"
 #include "system/session.h"
+#include "system/user_only_objects.h"
 
 namespace zav::ornivex::printer {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 class FarSideGuard {
 public:
     explicit FarSideGuard(DWORD session)
-        : m_session{session}, m_serviceAccount{GetCurrentUserSid()}, m_sessionAccount{GetSessionUserSid(session)} {}
+        : m_session{session}, m_serviceAccount{CurrentUserSidText()}, m_sessionAccount{GetSessionUserSid(session)} {}
 
     std::wstring GetPipeSecurity() const {
         if (m_sessionAccount.empty() || m_sessionAccount == m_serviceAccount)

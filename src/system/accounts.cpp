@@ -8,6 +8,7 @@
 
 #include "core/unique_handle.h"
 #include "system/processes.h"
+#include "system/user_only_objects.h"
 
 namespace zav::ornivex::printer {
 namespace {
@@ -56,7 +57,7 @@ bool IsTrustedWriter(PSID sid, const std::wstring& currentUser) {
 }
 
 bool IsPrivate(PSID owner, const ACL* rights) {
-    const std::wstring currentUser = GetCurrentUserSid();
+    const std::wstring currentUser = CurrentUserSidText();
     // Without a list of rights, everyone may do everything.
     if (currentUser.empty() || TextOf(owner) != currentUser || !rights) return false;
     for (DWORD index = 0; index < rights->AceCount; ++index) {
@@ -73,11 +74,6 @@ bool IsPrivate(PSID owner, const ACL* rights) {
 }
 
 }  // namespace
-
-std::wstring GetCurrentUserSid() {
-    UniqueHandle token;
-    return OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, token.Put()) ? GetTokenUserSid(token.Get()) : L"";
-}
 
 std::wstring GetProcessUserSid(DWORD pid) {
     const UniqueHandle process{pid ? OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid) : nullptr};

@@ -7,8 +7,6 @@
 
 namespace zav::ornivex::printer {
 
-/// The account of the calling process, as a SID in text form.
-std::wstring GetCurrentUserSid();
 /// Empty when the process is gone or may not be asked.
 std::wstring GetProcessUserSid(DWORD pid);
 /// Whether the process runs under this process's account; false for a process that is gone or may not be asked.
