@@ -2,6 +2,8 @@
 
 #include <process.h>
 
+#include <memory>
+
 #include "core/errors.h"
 #include "core/message_pump.h"
 
@@ -88,21 +90,25 @@ struct NewThreadWork {
 };
 
 DWORD WINAPI RunWork(void* argument) {
-    auto* owned = static_cast<NewThreadWork*>(argument);
-    const HMODULE module = owned->module;
-    Attempt([&] { owned->work(); });
-    delete owned;
+    HMODULE module = nullptr;
+    {
+        const std::unique_ptr<NewThreadWork> owned{static_cast<NewThreadWork*>(argument)};
+        module = owned->module;
+        Attempt([&] { owned->work(); });
+    }
     FreeLibraryAndExitThread(module, 0);
 }
 
 }  // namespace
 
 void RunOnNewThread(std::function<void()> work) {
-    auto* owned = new NewThreadWork{std::move(work)};
+    auto owned = std::make_unique<NewThreadWork>(NewThreadWork{std::move(work)});
     if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<const wchar_t*>(&RunWork),
                             &owned->module))
         return;
-    if (const HANDLE thread = CreateThread(nullptr, 0, RunWork, owned, 0, nullptr)) {
+    if (const HANDLE thread = CreateThread(nullptr, 0, RunWork, owned.get(), 0, nullptr)) {
+        // The thread owns the work now.
+        owned.release();
         CloseHandle(thread);
     } else {
         FreeLibrary(owned->module);
