@@ -43,14 +43,24 @@ TEST(Excel, OpensAsTheOptionsSay) {
                                    "Application.HighQualityModeForGraphics = true"}));
 }
 
-TEST(Excel, SpeaksNeutrallyToAnExcelThatLacksTheUsersLanguage) {
-    ScriptHost(kHost.image, "user-locale 1031");
-    CExcelPrintJob job{Product()};
-    EXPECT_EQ(kHost.Print(job, "value Workbook.HasRoutingSlip true"), kConverted);
-    EXPECT_THAT(kHost.Calls("Workbook.HasRoutingSlip"), ElementsAre("Workbook.HasRoutingSlip = false"));
-    CExcelPrintJobEx exportJob{Product()};
-    EXPECT_EQ(kHost.Export(exportJob), 0);
+TEST(Excel, SpeaksUsEnglishToAnExcelThatLacksTheLanguageOfTheMachine) {
+    // Excel takes the neutral locale for the system's.
+    ScriptHost(kHost.image, "system-locale 1031\nuser-locale 1031");
+    const std::string workbook = "value Workbook.HasRoutingSlip true\nsheet One 1\nsheet Two 1";
+    CExcelPrintJob activeSheet{Product()};
+    activeSheet.Set_MarginLeft(1);
+    CExcelPrintJob allSheets{Product()};
+    allSheets.Set_PrintAllSheets(1);
+    CExcelPrintJobEx throughXps{Product()};
+    CExcelPrintJobEx nativePdf{Product()};
+    nativePdf.Set_NativeOfficePDF(1);
+    for (CPrintJob* job : std::initializer_list<CPrintJob*>{&activeSheet, &allSheets, &throughXps, &nativePdf}) {
+        EXPECT_EQ(kHost.Print(*job, workbook), kConverted);
+        EXPECT_THAT(JournalEntries(kHost.image, "refused"), IsEmpty());
+    }
+    EXPECT_EQ(kHost.Export(nativePdf, workbook), 0);
     EXPECT_THAT(JournalEntries(kHost.image, "refused"), IsEmpty());
+    EXPECT_THAT(kHost.Calls("Workbook.HasRoutingSlip"), ElementsAre("Workbook.HasRoutingSlip = false"));
 }
 
 TEST(Excel, IsFoundByItsCaptionInOlderVersions) {

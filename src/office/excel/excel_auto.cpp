@@ -22,6 +22,7 @@ constexpr int xlQualityMinimum = 1;
 constexpr int kDoNotUpdateLinks = 0;
 
 constexpr DWORD kBusyRetryMs = 10;
+constexpr LCID kUsEnglish = MAKELCID(MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), SORT_DEFAULT);
 
 std::int16_t AsSwitch(int option) { return option ? VARIANT_TRUE : VARIANT_FALSE; }
 
@@ -30,8 +31,9 @@ std::int16_t AsSwitch(int option) { return option ? VARIANT_TRUE : VARIANT_FALSE
 bool ExcelAuto::CreateApplication() {
     if (!Connect()) return false;
     // Excel reads a call in the language of its locale, and fails one in a language that it has not installed, which
-    // the user's may well be. This library gives it nothing that depends on a language.
-    m_application = m_application.InLocale(LOCALE_NEUTRAL);
+    // the user's or the system's may well be; it takes the neutral locale for the system's. Every Excel knows US
+    // English, and this library gives it nothing that depends on a language.
+    m_application = m_application.InLocale(kUsEnglish);
     ReadVersion();
     if (GetVersion() >= kExcel2002) SetAutomationSecurity(m_enableMacros);
     m_application.Put(L"EnableEvents", m_enableMacros);

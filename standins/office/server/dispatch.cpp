@@ -73,15 +73,18 @@ Value Convert(VARIANT* given, const Parameter& parameter) {
     return FromVariant(argument);
 }
 
-/// A call is read in the language of its locale, in which the defaults stand for the regional settings.
-void RequireLanguage(LCID locale) {
+/// A call is read in the language of its locale. The user's default stands for the regional settings; the system's
+/// default, and the neutral locale as Excel takes it, for the system's locale.
+bool TakesLanguageOf(LCID locale) {
     const std::vector<LANGID>& languages = host::Traits().languages;
-    if (languages.empty() || locale == LOCALE_NEUTRAL) return;
-    if (locale == LOCALE_USER_DEFAULT || locale == LOCALE_SYSTEM_DEFAULT) {
-        const LCID settings = locale == LOCALE_USER_DEFAULT ? GetUserDefaultLCID() : GetSystemDefaultLCID();
-        locale = static_cast<LCID>(host::Directions().Number("user-locale", static_cast<int>(settings)));
+    if (languages.empty()) return true;
+    if (locale == LOCALE_USER_DEFAULT) {
+        locale = static_cast<LCID>(host::Directions().Number("user-locale", static_cast<int>(GetUserDefaultLCID())));
+    } else if (locale == LOCALE_SYSTEM_DEFAULT || locale == LOCALE_NEUTRAL) {
+        locale =
+            static_cast<LCID>(host::Directions().Number("system-locale", static_cast<int>(GetSystemDefaultLCID())));
     }
-    if (!std::ranges::count(languages, LANGIDFROMLCID(locale))) throw Refusal{TYPE_E_INVDATAREAD};
+    return std::ranges::count(languages, LANGIDFROMLCID(locale)) > 0;
 }
 
 /// Parameters that later versions added come last.
@@ -159,6 +162,12 @@ Value Call(const Object& object, const Member& member, WORD flags, const DISPPAR
     return Evaluate(object, member, arguments);
 }
 
+void JournalRefusal(const std::string& member, HRESULT result) {
+    char code[16];
+    wsprintfA(code, " 0x%08lX", result);
+    host::Journal("refused " + member + code);
+}
+
 HRESULT Raise(const Error& error, EXCEPINFO* info) {
     constexpr unsigned kOfficeFacility = 0x800A0000;
     if (!info) return DISP_E_EXCEPTION;
@@ -203,9 +212,14 @@ public:
         return DISP_E_BADINDEX;
     }
 
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID iid, LPOLESTR* names, UINT count, LCID, DISPID* ids) override {
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID iid, LPOLESTR* names, UINT count, LCID locale,
+                                            DISPID* ids) override {
         ++lookUpCount;
         if (iid != IID_NULL) return DISP_E_UNKNOWNINTERFACE;
+        if (!TakesLanguageOf(locale)) {
+            JournalRefusal(m_object.kind->Name() + '.' + Utf8(names[0]), TYPE_E_INVDATAREAD);
+            return TYPE_E_INVDATAREAD;
+        }
         std::fill_n(ids, count, DISPID_UNKNOWN);
         const Member* member = m_object.kind->Find(Utf8(names[0]));
         if (member && member->since <= host::Version()) {
@@ -232,7 +246,7 @@ public:
             const Member& member = MemberById(*m_object.kind, id);
             name = m_object.kind->NameOf(member);
             if (m_object.state->IsGone() || host::IsQuitting()) throw Refusal{RPC_E_DISCONNECTED};
-            RequireLanguage(locale);
+            if (!TakesLanguageOf(locale)) throw Refusal{TYPE_E_INVDATAREAD};
             if (flags & DISPATCH_PROPERTYPUT) {
                 Put(m_object, member, *call);
             } else if (const Value value = Call(m_object, member, flags, *call); result) {
@@ -243,9 +257,7 @@ public:
             host::Journal("error " + name + ' ' + error.description);
             return Raise(error, info);
         } catch (const Refusal& refusal) {
-            char code[16];
-            wsprintfA(code, " 0x%08lX", refusal.result);
-            host::Journal("refused " + name + code);
+            JournalRefusal(name, refusal.result);
             return refusal.result;
         } catch (const std::exception& error) {
             host::Journal("bad-script " + name + ' ' + error.what());
