@@ -250,10 +250,15 @@ SectionLayout WordAuto::ReadLayout(const AutomationObject& pageSetup) const {
 
 long WordAuto::PageCount() const { return InformationOf(m_document.Get(L"Content"), RangeInformation::kPageCount); }
 
+OfficePageRange WordAuto::ClosedRange(OfficePageRange pages) const {
+    return pages.ClosedBy(1, pages.to > 0 ? pages.to : PageCount());
+}
+
 void WordAuto::PrintOut(OfficePageRange pages, bool inBackground, std::optional<PaperSides> scaleTo) const {
     const Variant none = Variant::Missing();
     const bool whole = pages.IsWholeDocument();
-    const auto page = [&](long number) { return whole || number <= 0 ? none : Variant{std::to_wstring(number)}; };
+    if (!whole) pages = ClosedRange(pages);
+    const auto page = [&](long number) { return whole ? none : Variant{std::to_wstring(number)}; };
     const Variant zoomWidth = scaleTo ? Variant{scaleTo->shorter * kTwipsPerInch} : none;
     const Variant zoomHeight = scaleTo ? Variant{scaleTo->longer * kTwipsPerInch} : none;
     m_document.Do(L"PrintOut", inBackground, none, whole ? wdPrintAllDocument : wdPrintFromTo, none, page(pages.from),
@@ -265,8 +270,7 @@ void WordAuto::Export(const std::wstring& output, OfficePageRange pages, const _
     const int format = pdf ? wdExportFormatPDF : wdExportFormatXPS;
     const int optimizeFor = option.OptimizeForScreen ? wdExportOptimizeForOnScreen : wdExportOptimizeForPrint;
     const int range = pages.IsWholeDocument() ? wdExportAllDocument : wdExportFromTo;
-    // Word has no value for an open bound.
-    if (range == wdExportFromTo) pages = pages.ClosedBy(1, pages.to > 0 ? pages.to : PageCount());
+    if (range == wdExportFromTo) pages = ClosedRange(pages);
     const int item = option.IncludeDocumentMarkups ? wdExportDocumentWithMarkup : wdExportDocumentContent;
     const bool withBookmarks =
         option.ConvertBookmarks == prnBookmarksFromHeadings || option.ConvertBookmarks == prnBookmarksFromDocument;

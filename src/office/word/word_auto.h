@@ -92,6 +92,8 @@ private:
     bool ApplyRevisionMode() const;
     void ApplyPaperAndMargins() const;
     SectionLayout ReadLayout(const AutomationObject& pageSetup) const;
+    /// A from-to range with both bounds, as Word takes it: it has no value for an open bound.
+    OfficePageRange ClosedRange(OfficePageRange pages) const;
 
     const Purpose m_purpose;
     const WordSettings m_settings;

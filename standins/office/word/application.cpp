@@ -97,11 +97,18 @@ void WarnAboutMargins() {
     }
 }
 
+/// One bound of wdPrintFromTo, which the reference defines as a page number in a text, and for neither bound without
+/// the other.
+int PrintBound(const Value& page) {
+    const int number = _wtoi(page.Text().c_str());
+    if (number < 1) throw host::Traits().outOfRange;
+    return number;
+}
+
 void PrintOut(Document& document, const Arguments& arguments) {
     WarnAboutMargins();
     PageRange range;
-    if (arguments["Range"].Int() == kFromTo)
-        range = {_wtoi(arguments["From"].Text().c_str()), _wtoi(arguments["To"].Text().c_str())};
+    if (arguments["Range"].Int() == kFromTo) range = {PrintBound(arguments["From"]), PrintBound(arguments["To"])};
     document.Print(host::Application().Get("ActivePrinter").Text(), range, arguments["Background"].Bool(true));
 }
 

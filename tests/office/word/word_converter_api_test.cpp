@@ -83,15 +83,17 @@ TEST_F(WordConverter, WordAloneAppliesThePageRangeUnlessLinksAreWanted) {
         std::size_t pages;
     } cases[] = {
         {1, 2, 0, R"(Range=3 From="2" To="3")", 2},
-        {1, -1, 0, R"(Range=3 From="2")", 3},
-        {0, -1, 0, "Range=0", 4},
-        {1, 2, 1, "Range=0", 4},
+        // Word is given both bounds of a range, even one that is open.
+        {2, -1, 0, R"(Range=3 From="3" To="5")", 3},
+        {-1, 1, 0, R"(Range=3 From="1" To="2")", 2},
+        {0, -1, 0, "Range=0", 5},
+        {1, 2, 1, "Range=0", 5},
     };
     for (const auto& row : cases) {
         job.SetPageFrom(row.from);
         job.SetPageTo(row.to);
         job.Set_ConvertHyperlinks(row.links);
-        ASSERT_EQ(Print("pages 4"), kConverted);
+        ASSERT_EQ(Print("pages 5"), kConverted);
         EXPECT_THAT(WordCalls("Document.PrintOut Background=true "), ElementsAre(row.arguments));
         EXPECT_THAT(PdfPageTexts(OutputPath()), SizeIs(row.pages));
     }
