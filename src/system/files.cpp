@@ -83,6 +83,21 @@ DWORD ReadFileStart(const std::wstring& path, void* buffer, DWORD size) {
     return file && ReadFile(file.Get(), buffer, size, &count, nullptr) ? count : 0;
 }
 
+std::size_t ReadFileAt(HANDLE file, std::uint64_t offset, std::span<std::uint8_t> into) {
+    std::size_t done = 0;
+    while (done < into.size()) {
+        OVERLAPPED at{};
+        at.Offset = static_cast<DWORD>(offset + done);
+        at.OffsetHigh = static_cast<DWORD>((offset + done) >> 32);
+        const auto count = static_cast<DWORD>(std::min<std::size_t>(into.size() - done, MAXDWORD));
+        DWORD read = 0;
+        // Short only at the file's end or on an error: either way, what follows cannot be had.
+        if (!ReadFile(file, into.data() + done, count, &read, &at) || read == 0) break;
+        done += read;
+    }
+    return done;
+}
+
 bool RemoveFile(const std::wstring& path) { return RemoveStubbornly(DeleteFileW, path); }
 
 std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::wstring& path) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,9 @@ bool DirectoryExists(const std::wstring& path);
 
 /// Reads up to `size` bytes from the start of a file, and gives their count; 0 when the file cannot be read.
 DWORD ReadFileStart(const std::wstring& path, void* buffer, DWORD size);
+
+/// Reads into `into` what the file holds from `offset` on, and gives how much that was.
+std::size_t ReadFileAt(HANDLE file, std::uint64_t offset, std::span<std::uint8_t> into);
 
 /// Deletes a file, also a read-only one.
 bool RemoveFile(const std::wstring& path);

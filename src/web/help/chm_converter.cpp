@@ -6,6 +6,7 @@
 #include "core/stopwatch.h"
 #include "core/uid.h"
 #include "core/unicode.h"
+#include "core/unique_handle.h"
 #include "system/files.h"
 #include "system/folders.h"
 #include "system/helper_process.h"
@@ -41,7 +42,14 @@ prnConversionResult UnpackChm(const std::wstring& helpFile, std::wstring folder,
 
 // A file that cannot be read counts as damaged.
 std::string ReadChmDefaultTopic(const std::wstring& helpFile) {
-    return ParseChmDirectory(ReadFileBytes(helpFile).value_or(std::vector<std::uint8_t>{}));
+    const UniqueHandle file{CreateFileW(helpFile.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                        OPEN_EXISTING, FILE_FLAG_RANDOM_ACCESS, nullptr)};
+    LARGE_INTEGER size{};
+    if (!file || !GetFileSizeEx(file.Get(), &size)) return ParseChmDirectory(Bytes{});
+    const ReadAt read = [&file](std::uint64_t offset, std::span<std::uint8_t> into) {
+        ReadFileAt(file.Get(), offset, into);
+    };
+    return ParseChmDirectory(static_cast<std::uint64_t>(size.QuadPart), read);
 }
 
 // None when the help file names no page, a missing one, or a file that is not its own.

@@ -30,8 +30,8 @@ struct Extent {
 };
 
 struct Sections {
-    ByteReader directory;  // Each reaches to the end of the file.
-    ByteReader content;
+    WindowedReader directory;  // Each reaches to the end of the file.
+    WindowedReader content;
 };
 
 std::string_view UpToZero(Bytes bytes) {
@@ -39,23 +39,22 @@ std::string_view UpToZero(Bytes bytes) {
     return text.substr(0, text.find('\0'));
 }
 
-ByteReader RestFrom(ByteReader reader, std::uint64_t offset) {
-    reader.Seek(offset);
-    return reader.Slice(offset, reader.Remaining());
+WindowedReader RestFrom(const WindowedReader& reader, std::uint64_t offset) {
+    return reader.Slice(offset, reader.Size() - offset);  // Slice refuses an offset past the end first.
 }
 
-void RequireSignature(ByteReader& reader, std::string_view signature) {
+void RequireSignature(WindowedReader& reader, std::string_view signature) {
     reader.Require(UpToZero(reader.Take(signature.size())) == signature);
 }
 
-std::uint64_t ReadFilePosition(ByteReader& reader) {
+std::uint64_t ReadFilePosition(WindowedReader& reader) {
     const auto value = reader.LittleEndian<std::uint64_t>();
     reader.Require(value <= UINT32_MAX);
     return value;
 }
 
 // Seven bits a byte, the highest first; the top bit says that another byte follows.
-std::uint32_t ChmReadEncInt(ByteReader& reader) {
+std::uint32_t ChmReadEncInt(WindowedReader& reader) {
     for (std::uint32_t value = 0;;) {
         const auto byte = reader.LittleEndian<std::uint8_t>();
         value = value << 7 | (byte & 0x7F);
@@ -63,7 +62,7 @@ std::uint32_t ChmReadEncInt(ByteReader& reader) {
     }
 }
 
-Sections ReadFileHeader(ByteReader file) {
+Sections ReadFileHeader(WindowedReader file) {
     RequireSignature(file, "ITSF");
     const auto version = file.LittleEndian<std::uint16_t>();
     file.Seek(kDirectoryLocationOffset);
@@ -74,45 +73,51 @@ Sections ReadFileHeader(ByteReader file) {
     return {RestFrom(file, directory.offset), RestFrom(file, content)};
 }
 
-bool IsSystemFileName(Bytes name) {
-    return UpToZero(name.first(std::min(name.size(), kSystemFileName.size() + 1))) == kSystemFileName;
+// Reads a name of `length` bytes; only as much of it as tells the name sought from others is held.
+bool ReadSystemFileName(WindowedReader& chunks, std::uint32_t length) {
+    const std::size_t telling = std::min<std::size_t>(length, kSystemFileName.size() + 1);
+    const bool isSystem = UpToZero(chunks.Take(telling)) == kSystemFileName;
+    chunks.Skip(length - telling);
+    return isSystem;
 }
 
-std::optional<Extent> FindSystemFileInChunk(ByteReader chunk, std::uint64_t chunkSize) {
-    chunk.Require(chunkSize >= kChunkHeaderSize && chunkSize <= chunk.Size());
-    const std::string_view signature = UpToZero(chunk.Take(kSignatureSize));
+// An entry may reach past its chunk's end, as far as the file goes.
+std::optional<Extent> FindSystemFileInChunk(WindowedReader& chunks, std::uint64_t start, std::uint64_t chunkSize) {
+    chunks.Require(chunkSize >= kChunkHeaderSize && start <= chunks.Size() && chunkSize <= chunks.Size() - start);
+    chunks.Seek(start);
+    const std::string_view signature = UpToZero(chunks.Take(kSignatureSize));
     if (signature == kIndexChunkSignature) return std::nullopt;
-    chunk.Require(signature == kListingChunkSignature);
-    const auto freeSpace = chunk.LittleEndian<std::uint32_t>();
-    chunk.Require(freeSpace <= chunkSize);
-    chunk.Seek(kChunkHeaderSize);
+    chunks.Require(signature == kListingChunkSignature);
+    const auto freeSpace = chunks.LittleEndian<std::uint32_t>();
+    chunks.Require(freeSpace <= chunkSize);
+    chunks.Seek(start + kChunkHeaderSize);
 
-    while (chunk.Position() < chunkSize - freeSpace) {
-        const Bytes name = chunk.Take(ChmReadEncInt(chunk));
-        const std::uint32_t section = ChmReadEncInt(chunk);
-        const Extent entry{ChmReadEncInt(chunk), ChmReadEncInt(chunk)};
-        if (IsSystemFileName(name) && section == kUncompressedSection && entry.length != 0) return entry;
+    while (chunks.Position() - start < chunkSize - freeSpace) {
+        const bool isSystem = ReadSystemFileName(chunks, ChmReadEncInt(chunks));
+        const std::uint32_t section = ChmReadEncInt(chunks);
+        const Extent entry{ChmReadEncInt(chunks), ChmReadEncInt(chunks)};
+        if (isSystem && section == kUncompressedSection && entry.length != 0) return entry;
     }
     return std::nullopt;
 }
 
 // Once a directory outgrows one chunk, a compiler may name a later chunk as the first listing one, while "/#SYSTEM"
 // is listed in an earlier one. So every chunk up to the last listing one is read, passing over index chunks.
-std::optional<Extent> FindSystemFile(ByteReader directory) {
+std::optional<Extent> FindSystemFile(WindowedReader directory) {
     RequireSignature(directory, "ITSP");
     directory.Seek(kChunkSizeOffset);
     const std::uint64_t chunkSize = directory.LittleEndian<std::uint32_t>();
     directory.Seek(kLastListingChunkOffset);
     const std::uint64_t last = directory.LittleEndian<std::uint32_t>();
 
-    const ByteReader chunks = RestFrom(directory, kDirectoryHeaderSize);
+    WindowedReader chunks = RestFrom(directory, kDirectoryHeaderSize);
     for (std::uint64_t number = 0; number <= last; ++number) {
-        if (const auto entry = FindSystemFileInChunk(RestFrom(chunks, number * chunkSize), chunkSize)) return entry;
+        if (const auto entry = FindSystemFileInChunk(chunks, number * chunkSize, chunkSize)) return entry;
     }
     return std::nullopt;
 }
 
-std::string ReadDefaultTopicRecord(ByteReader system) {
+std::string ReadDefaultTopicRecord(WindowedReader system) {
     system.Skip(sizeof(std::uint32_t));  // The version.
     std::string topic;
     while (system.Remaining() > 0) {
@@ -125,10 +130,17 @@ std::string ReadDefaultTopicRecord(ByteReader system) {
 
 }  // namespace
 
-std::string ParseChmDirectory(Bytes file) {
-    const Sections sections = ReadFileHeader({file, ""});
+std::string ParseChmDirectory(std::uint64_t fileSize, const ReadAt& read) {
+    const Sections sections = ReadFileHeader({read, fileSize, ""});
     const std::optional<Extent> system = FindSystemFile(sections.directory);
     return system ? ReadDefaultTopicRecord(sections.content.Slice(system->offset, system->length)) : "";
+}
+
+std::string ParseChmDirectory(Bytes file) {
+    const ReadAt read = [file](std::uint64_t offset, std::span<std::uint8_t> into) {
+        std::ranges::copy(file.subspan(offset, into.size()), into.begin());
+    };
+    return ParseChmDirectory(file.size(), read);
 }
 
 }  // namespace zav::ornivex::printer

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <cstring>
+#include <optional>
 
 #include "hand_over.h"
 #include "printer/print_file.h"
@@ -25,8 +26,8 @@ std::int32_t NumberAt(const std::string& bytes, std::size_t offset) {
 }
 
 // A compiler may name a later listing chunk as the first, which the Linux tool trusts and the real program does not.
-// Each listing chunk names the one before it, which leads back to the true first.
-std::string WithTrueFirstListingChunk(std::string helpFile) {
+// Each listing chunk names the one before it, which leads back to the true first. None when the header names it.
+std::optional<std::string> WithTrueFirstListingChunk(const std::string& helpFile) {
     const std::size_t directory = static_cast<std::uint32_t>(NumberAt(helpFile, kDirectoryOffsetAt));
     const std::size_t chunkSize = static_cast<std::uint32_t>(NumberAt(helpFile, directory + kChunkSizeAt));
     const std::int32_t named = NumberAt(helpFile, directory + kFirstListingChunkAt);
@@ -38,8 +39,10 @@ std::string WithTrueFirstListingChunk(std::string helpFile) {
             break;
         first = previous;
     }
-    if (first != named) std::memcpy(helpFile.data() + directory + kFirstListingChunkAt, &first, sizeof first);
-    return helpFile;
+    if (first == named) return std::nullopt;
+    std::string mended = helpFile;
+    std::memcpy(mended.data() + directory + kFirstListingChunkAt, &first, sizeof first);
+    return mended;
 }
 
 }  // namespace
@@ -52,10 +55,15 @@ int main() {
     const std::string helpFile = ReadWholeFile(words[2]).value_or("");
     if (const std::size_t mark = helpFile.find(kScriptMark); mark != helpFile.npos)
         script = Script{helpFile.substr(mark)};
-    const ScratchFile mended{L".chm"};
-    WriteWholeFile(mended.Path(), WithTrueFirstListingChunk(helpFile));
+    // Only a file that needs mending is copied, so that a large one takes no more room on the disk.
+    const ScratchFile copy{L".chm"};
+    std::wstring unpacked = words[2];
+    if (const std::optional<std::string> mended = WithTrueFirstListingChunk(helpFile)) {
+        WriteWholeFile(copy.Path(), *mended);
+        unpacked = copy.Path();
+    }
     const std::string folder = LinuxPath(words[1]);
-    RunTool({"extract_chmLib", LinuxPath(mended.Path()), folder});
+    RunTool({"extract_chmLib", LinuxPath(unpacked), folder});
     // The Linux tool writes any name that a damaged file holds; the real program cannot make one that Windows forbids.
     RunTool({"find", folder, "-mindepth", "1", "-depth", "(", "-name", R"(*[<>:"|?*\\]*)", "-o", "-name",
              "*[[:cntrl:]]*", ")", "-exec", "rm", "-rf", "{}", "+"});
