@@ -44,10 +44,6 @@ Borrower ThisProcess() {
     return self;
 }
 
-bool IsRunning(const Borrower& borrower) {
-    return static_cast<bool>(OpenProcessStartedAt(borrower.processId, borrower.started));
-}
-
 std::wstring CurrentDefaultPrinter() {
     wchar_t name[MAX_PATH];
     DWORD size = MAX_PATH;
@@ -99,7 +95,8 @@ struct Loan {
     }
 
     void DropEnded() {
-        std::erase_if(borrowers, [](const Borrower& borrower) { return !IsRunning(borrower); });
+        std::erase_if(borrowers,
+                      [](const Borrower& borrower) { return !MayStillRun(borrower.processId, borrower.started); });
     }
 };
 

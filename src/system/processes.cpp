@@ -124,6 +124,18 @@ UniqueHandle OpenProcessStartedAt(DWORD pid, const FILETIME& started) {
     return process;
 }
 
+bool MayStillRun(DWORD pid, const FILETIME& started) {
+    if (pid == 0) return false;
+    // The one right to read its times and exit code that an ordinary process has on an elevated one.
+    const UniqueHandle process{OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid)};
+    // The system calls the id of a process that is gone an invalid parameter; any other refusal comes from one that
+    // runs.
+    if (!process) return GetLastError() != ERROR_INVALID_PARAMETER;
+    if (HasProcessEnded(process.Get())) return false;
+    const std::optional<FILETIME> began = GetProcessStartTime(process.Get());
+    return !began || CompareFileTime(&*began, &started) == 0;
+}
+
 std::optional<DWORD> GetOwnExitCode(HANDLE process) {
     DWORD code = STILL_ACTIVE;
     if (!process || !GetExitCodeProcess(process, &code) || code == STILL_ACTIVE) return std::nullopt;

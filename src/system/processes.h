@@ -55,6 +55,9 @@ bool IsProcessAlive(DWORD pid);
 std::optional<FILETIME> GetProcessStartTime(HANDLE process);
 /// The process `pid` while it runs and is the one that began at `started`; null otherwise.
 UniqueHandle OpenProcessStartedAt(DWORD pid, const FILETIME& started);
+/// Whether the process `pid` that began at `started` may still run: false only once it has ended or its id names
+/// another process. One that may not be opened counts as running, as an elevated process does for an ordinary one.
+bool MayStillRun(DWORD pid, const FILETIME& started);
 /// The exit code that the process chose; none while it runs and after TerminateWithExitCode.
 std::optional<DWORD> GetOwnExitCode(HANDLE process);
 

@@ -1,3 +1,6 @@
+#include <aclapi.h>
+#include <sddl.h>
+
 #include <memory>
 #include <thread>
 
@@ -25,16 +28,44 @@ int ConvertAside(const std::wstring& input) {
     return Convert(job, input, input + L".pdf").conversion;
 }
 
-TEST_ROLE(BorrowingClient) { return ConvertAside(arguments[0]); }
+// Where a conversion beside the test's own runs. A borrower of another process may refuse what a process of the same
+// user would need to read its start time, or to open it at all, as an elevated one does.
+enum class Place { kThread, kProcess, kProcessQueriedOnlyLimited, kProcessNotOpenable };
 
-// A conversion beside the test's own, on a thread or in a process of its own.
+// The access that other processes have to the process of each place, if it sets its own: SYNCHRONIZE and
+// PROCESS_QUERY_LIMITED_INFORMATION, or nothing.
+const wchar_t* const kProcessSecurity[] = {nullptr, nullptr, L"D:(A;;0x101000;;;WD)", L"D:"};
+static_assert((SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION) == 0x101000);
+
+// Grants other processes only what `security` allows them.
+bool RestrictAccessToThisProcess(const std::wstring& security) {
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(security.c_str(), SDDL_REVISION_1, &descriptor, nullptr))
+        return false;
+    BOOL present = FALSE, defaulted = FALSE;
+    PACL dacl = nullptr;
+    const bool restricted = GetSecurityDescriptorDacl(descriptor, &present, &dacl, &defaulted) &&
+                            SetSecurityInfo(GetCurrentProcess(), SE_KERNEL_OBJECT, DACL_SECURITY_INFORMATION, nullptr,
+                                            nullptr, dacl, nullptr) == ERROR_SUCCESS;
+    LocalFree(descriptor);
+    return restricted;
+}
+
+TEST_ROLE(BorrowingClient) {
+    if (arguments[1] != L"-" && !RestrictAccessToThisProcess(arguments[1])) return 100;
+    return ConvertAside(arguments[0]);
+}
+
+// A conversion beside the test's own.
 class Aside {
 public:
-    Aside(const std::wstring& input, bool inOwnProcess) {
-        if (inOwnProcess) {
-            m_process = std::make_unique<RoleProcess>(L"BorrowingClient", RoleArguments{input});
-        } else {
+    Aside(const std::wstring& input, Place place) {
+        if (place == Place::kThread) {
             m_thread = std::thread{[this, input] { m_result = ConvertAside(input); }};
+        } else {
+            const wchar_t* security = kProcessSecurity[static_cast<int>(place)];
+            m_process =
+                std::make_unique<RoleProcess>(L"BorrowingClient", RoleArguments{input, security ? security : L"-"});
         }
     }
     Aside(const Aside&) = delete;
@@ -56,11 +87,12 @@ private:
 };
 
 // The first job ends while the second still prints, and each waits in its program until the test lets it go on.
-void PrintOverlapping(bool firstInOwnProcess) {
+void PrintOverlapping(Place firstPlace, Place secondPlace) {
     for (const auto& [name, extension, program] : kRoutes) {
         SCOPED_TRACE(name);
         ClearJournal(program);
-        const std::wstring run = Wide(name) + (firstInOwnProcess ? L" processes" : L" threads");
+        const std::wstring run = Wide(name) + L" " + std::to_wstring(static_cast<int>(firstPlace)) + L" " +
+                                 std::to_wstring(static_cast<int>(secondPlace));
         const HANDLE firstGoesOn = CreateEventW(nullptr, TRUE, FALSE, (run + L" first").c_str());
         const HANDLE secondGoesOn = CreateEventW(nullptr, TRUE, FALSE, (run + L" second").c_str());
         const std::wstring first =
@@ -70,9 +102,9 @@ void PrintOverlapping(bool firstInOwnProcess) {
         // A program that runs has the printer that it prints to.
         const auto programsRunning = [&] { return JournalEntries(program, "command-line ").size(); };
 
-        Aside firstJob{first, firstInOwnProcess};
+        Aside firstJob{first, firstPlace};
         ASSERT_TRUE(WaitUntil([&] { return programsRunning() == 1; }));
-        Aside secondJob{second, false};
+        Aside secondJob{second, secondPlace};
         ASSERT_TRUE(WaitUntil([&] { return programsRunning() == 2; }));
         SetEvent(firstGoesOn);
         EXPECT_EQ(firstJob.Wait(), prnConversionSuccess);
@@ -88,9 +120,20 @@ void PrintOverlapping(bool firstInOwnProcess) {
     }
 }
 
-TEST(DefaultPrinterLoan, TwoThreadsPrintAtOnceAndTheUsersPrinterComesBack) { PrintOverlapping(false); }
+TEST(DefaultPrinterLoan, TwoThreadsPrintAtOnceAndTheUsersPrinterComesBack) {
+    PrintOverlapping(Place::kThread, Place::kThread);
+}
 
-TEST(DefaultPrinterLoan, TwoProcessesPrintAtOnceAndTheUsersPrinterComesBack) { PrintOverlapping(true); }
+TEST(DefaultPrinterLoan, TwoProcessesPrintAtOnceAndTheUsersPrinterComesBack) {
+    PrintOverlapping(Place::kProcess, Place::kThread);
+}
+
+TEST(DefaultPrinterLoan, KeepsABorrowerThatMayOnlyBeQueriedLimitedOrNotOpenedAtAll) {
+    for (const Place place : {Place::kProcessQueriedOnlyLimited, Place::kProcessNotOpenable}) {
+        SCOPED_TRACE(static_cast<int>(place));
+        PrintOverlapping(Place::kThread, place);
+    }
+}
 
 }  // namespace
 }  // namespace zav::ornivex::printer::test
