@@ -146,11 +146,10 @@ Delivery Announce(PrintEventBlock& block, PrintEvent event) {
 }  // namespace
 
 Delivery BroadcastPrintInit(PrintEventBlock& block) {
-    std::wstring path;
-    block.jobNumber = GetExchangeFilePath(0, path);
-    if (block.jobNumber == 0 || !WriteExchangeFile(block.record, path)) return Delivery::kNotDelivered;
+    block.jobNumber = GetExchangeFilePath(0, block.exchangeFile);
+    if (block.jobNumber == 0 || !WriteExchangeFile(block.record, block.exchangeFile)) return Delivery::kNotDelivered;
     const Delivery delivery = Announce(block, PrintEvent::kInit);
-    if (delivery == Delivery::kDelivered) ReadExchangeFile(block.record, path);
+    if (delivery == Delivery::kDelivered) ReadExchangeFile(block.record, block.exchangeFile);
     return delivery;
 }
 
@@ -160,8 +159,8 @@ Delivery BroadcastPrintEnd(PrintEventBlock& block, int code) {
     const ScopeExit forgetJob{[&] {
         block.record.spoolerJobId = 0;
         block.record.ownerWindow = block.record.watcherWindows[0] = nullptr;
-        const DWORD jobNumber = std::exchange(block.jobNumber, 0);
-        if (std::wstring path; jobNumber != 0 && GetExchangeFilePath(jobNumber, path)) DeleteFileW(path.c_str());
+        block.jobNumber = 0;
+        if (const std::wstring path = std::exchange(block.exchangeFile, {}); !path.empty()) DeleteFileW(path.c_str());
     }};
     return SendPrintEvent(block, PrintEvent::kEnd, code).delivered ? Delivery::kDelivered : Delivery::kNotDelivered;
 }

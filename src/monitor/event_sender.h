@@ -5,6 +5,7 @@
 #include <zavprnlib/product_info.h>
 
 #include <optional>
+#include <string>
 
 #include "monitor/print_events.h"
 
@@ -13,6 +14,9 @@ namespace zav::ornivex::printer {
 /// What the sender keeps of one job.
 struct PrintEventBlock {
     DWORD jobNumber = 0;  ///< Of the exchange file; 0 while there is none.
+    /// The exchange file that BroadcastPrintInit made. Another of the same number may lie in the machine's folder, and
+    /// belongs to a job of another account.
+    std::wstring exchangeFile;
     ZAVPRODUCTINFO productInfo{};
     _t_BCastOption record{};  ///< Its windows, which the receivers fill in at PrintInit, get the later events.
     /// How long a receiver may take to answer. One that takes longer, and one whose window hangs, is told of later
@@ -26,7 +30,8 @@ enum class Delivery { kDelivered = 0, kNotDelivered = -2, kRefused = -3 };
 /// Makes the job's exchange file, which stays until BroadcastPrintEnd whatever the outcome.
 Delivery BroadcastPrintInit(PrintEventBlock& block);
 Delivery BroadcastPrintStart(PrintEventBlock& block);
-/// `code` is 0 for success. Afterwards the block has no exchange file, no number and no receivers.
+/// `code` is 0 for success. Deletes the exchange file that BroadcastPrintInit made, if it is still there. Afterwards
+/// the block has no exchange file, no number and no receivers.
 Delivery BroadcastPrintEnd(PrintEventBlock& block, int code);
 
 /// Sends an event and waits for the answer, dispatching messages. None when the window ends or the time runs out.

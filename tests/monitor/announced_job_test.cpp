@@ -3,9 +3,11 @@
 #include "core/event.h"
 #include "core/stopwatch.h"
 #include "monitor/dispatcher_thread.h"
+#include "monitor/exchange_file.h"
 #include "monitor/message_server.h"
 #include "support/jobs.h"
 #include "support/role_process.h"
+#include "system/files.h"
 
 namespace zav::ornivex::printer::test {
 namespace {
@@ -83,6 +85,24 @@ TEST_F(AnnouncedJobs, FailWithoutAReceiver) {
     AnnouncedJob job{request, EarlyEnd::kFinal};
     EXPECT_FALSE(job.Init());
     EXPECT_THAT(ListFolder(ExchangeFolder()), IsEmpty());
+}
+
+TEST_F(AnnouncedJobs, EndByDeletingTheirOwnFileAndNoOtherOfTheirNumber) {
+    const auto block = NewBlock();
+    BroadcastPrintInit(*block);
+    std::wstring own;
+    ASSERT_EQ(GetExchangeFilePath(block->jobNumber, own), block->jobNumber);
+    // A cleaner of temporary files takes the job's own, and a printer side under another account has a job of that
+    // number in the machine's folder.
+    ASSERT_TRUE(DeleteFileW(own.c_str()));
+    std::wstring others;
+    ASSERT_EQ(GetExchangeFilePath(block->jobNumber, others), block->jobNumber);
+    ASSERT_NE(others, own);
+    ASSERT_TRUE(WriteExchangeFile(block->record, others));
+
+    BroadcastPrintEnd(*block, 0);
+    EXPECT_TRUE(FileExists(others));
+    DeleteFileW(others.c_str());
 }
 
 TEST_F(AnnouncedJobs, AreShownToAPrinterMonitorWhichMayCancelThem) {
