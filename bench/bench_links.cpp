@@ -8,6 +8,7 @@
 #include "support/role_process.h"
 #include "support/testing.h"
 #include "support/xps_package.h"
+#include "system/files.h"
 #include "system/temp_files.h"
 #include "system/xml_lite_module.h"
 #include "xps/links_structure_file.h"
@@ -43,10 +44,11 @@ void WriteLinks(const std::wstring& package) {
 void Unpack(const std::wstring& package) {
     const TempFolderGuard folder{core::CUID{}.GetText()};
     ZipArchive archive{package};
+    UnpackBudget budget{FileSize(package)};
     ZipEntryInfo entry;
     for (std::size_t index = 0; index < archive.EntryCount(); ++index) {
         Insist(archive.GetZipEntryInfo(index, entry) == ZipResult::kOk &&
-                   archive.ExtractZipEntry(entry, folder.Path()) == ZipResult::kOk,
+                   archive.ExtractZipEntry(entry, folder.Path(), budget) == ZipResult::kOk,
                "unpacking");
     }
 }

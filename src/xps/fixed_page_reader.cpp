@@ -61,7 +61,7 @@ void FixedPageReader::OpenCanvas() {
     if (m_xml.IsEmptyElement()) return;
     auto uri = m_xml.FindAttribute(kNavigateUri);
     m_canvases.push_back({Transforms(), uri.has_value()});
-    if (uri) m_canvasUris.push_back(std::move(*uri));
+    if (uri) m_canvasUris.push_back(std::make_shared<const std::wstring>(std::move(*uri)));
     if (const auto matrix = m_xml.FindAttribute(L"RenderTransform")) m_canvases.back().transforms.Compose(*matrix);
 }
 
@@ -76,10 +76,14 @@ void FixedPageReader::CloseCanvas() {
 }
 
 void FixedPageReader::ReadPath() {
-    std::wstring uri = m_xml.FindAttribute(kNavigateUri).value_or(L"");
-    if (uri.empty() && !m_canvasUris.empty()) uri = m_canvasUris.back();
+    LinkAddress uri;
+    if (auto own = m_xml.FindAttribute(kNavigateUri).value_or(L""); !own.empty()) {
+        uri = std::make_shared<const std::wstring>(std::move(own));
+    } else if (!m_canvasUris.empty() && !m_canvasUris.back()->empty()) {
+        uri = m_canvasUris.back();
+    }
     const std::wstring name = m_xml.FindAttribute(L"Name").value_or(L"");
-    if (uri.empty() && name.empty()) return;
+    if (!uri && name.empty()) return;
 
     const PathGeometry geometry =
         ValueOr({}, [&] { return ParsePathData(m_xml.FindAttribute(L"Data").value_or(L"")); });
@@ -88,7 +92,7 @@ void FixedPageReader::ReadPath() {
         m_page.anchors.emplace(name, transforms.TransformPoint(*anchor));
 
     const std::vector<PageRect> areas = GetFigureRectangles(geometry);
-    if (uri.empty() || areas.empty()) return;
+    if (!uri || areas.empty()) return;
     transforms.Compose(ReadPathTransform());
     for (const PageRect& area : areas) m_page.links.push_back({uri, transforms.TransformRect(area)});
 }
@@ -114,7 +118,7 @@ std::wstring FixedPageReader::ReadMatrixChild() {
 }
 
 void FixedPageReader::ReadGlyphs() {
-    const std::wstring uri = m_xml.Attribute(kNavigateUri);
+    auto uri = m_xml.Attribute(kNavigateUri);
     if (uri.empty()) return;
     const std::wstring text = m_xml.Attribute(L"UnicodeString");
     if (text.empty()) return;
@@ -128,7 +132,8 @@ void FixedPageReader::ReadGlyphs() {
         const TextExtent extent = m_fonts.Measure(text, ResolveReference(m_partName, fontUri), emSize);
         const double descent = std::abs(extent.descent);
         const PageRect area{x, baseline - extent.height + descent, x + extent.width, baseline + descent};
-        m_page.links.push_back({uri, Transforms().TransformRect(area)});
+        m_page.links.push_back(
+            {std::make_shared<const std::wstring>(std::move(uri)), Transforms().TransformRect(area)});
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,10 +15,14 @@ class ReadingWatch;
 class XmlLiteModule;
 class XmlPartReader;
 
+/// The address of a link, shared by all the areas that one attribute gives, so that what a page costs grows with the
+/// page and not with its figures times its addresses.
+using LinkAddress = std::shared_ptr<const std::wstring>;
+
 /// A clickable area. Without rotation that of a Path is left, bottom, right, top and that of a Glyphs element left,
 /// top, right, bottom.
 struct PageLink {
-    std::wstring uri;
+    LinkAddress uri;
     PageRect area;
 };
 
@@ -66,7 +71,7 @@ private:
     const ReadingWatch& m_watch;
     FixedPage& m_page;
     std::vector<Canvas> m_canvases;
-    std::vector<std::wstring> m_canvasUris;
+    std::vector<LinkAddress> m_canvasUris;
 };
 
 }  // namespace zav::ornivex::printer

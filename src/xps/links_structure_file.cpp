@@ -59,30 +59,64 @@ struct UnpackedPart {
     std::wstring name;
 };
 
+/// What unpacking a package will write, as its central directory tells it.
+struct UnpackPlan {
+    std::vector<bool> pieces;  ///< By entry: whether it is a piece of a part stored as pieces.
+    std::vector<InterleavedParts::Part> joined;
+};
+
+/// Takes from `budget` all that the package's entries claim, so that a package that passes it is refused before
+/// anything is written. A part stored as pieces counts as the one part that they make.
+UnpackPlan PlanUnpacking(ZipArchive& package, UnpackBudget& budget, const ReadingWatch& watch) {
+    UnpackPlan plan{std::vector<bool>(package.EntryCount())};
+    InterleavedParts interleaved;
+    std::map<std::size_t, std::uint64_t> pieceSizes;
+    for (std::size_t index = 0; index < package.EntryCount(); ++index) {
+        watch.Check();
+        ZipEntryClaim claim;
+        if (package.GetZipEntryClaim(index, claim) != ZipResult::kOk) continue;
+        if (interleaved.Add(claim.name, index)) {
+            if (!UnpackBudget::FitsPart(claim.uncompressedSize)) throw PackageTooLarge{};
+            plan.pieces[index] = true;
+            pieceSizes.emplace(index, claim.uncompressedSize);
+        } else if (!budget.TakePart(claim.uncompressedSize)) {
+            throw PackageTooLarge{};
+        }
+    }
+    plan.joined = interleaved.Join();
+    for (const InterleavedParts::Part& part : plan.joined) {
+        std::uint64_t size = 0;
+        for (const std::size_t index : part.entries) {
+            // Each piece fits a part, so the sum cannot overflow before it is refused.
+            size += pieceSizes.at(index);
+            if (!UnpackBudget::FitsPart(size)) throw PackageTooLarge{};
+        }
+        if (!budget.TakePart(size)) throw PackageTooLarge{};
+    }
+    return plan;
+}
+
 /// Unpacks every part of the package into `folder`, those stored as pieces joined. Gives the font parts in the order
 /// of their first entries.
 std::vector<UnpackedPart> Unpack(const std::wstring& packagePath, const std::wstring& folder, UnpackBudget& budget,
                                  const ReadingWatch& watch) {
     ZipArchive package{packagePath};
+    const auto [pieces, joined] = PlanUnpacking(package, budget, watch);
     std::vector<UnpackedPart> fonts;
-    InterleavedParts interleaved;
-    std::map<std::size_t, ZipEntryInfo> pieces;
     for (std::size_t index = 0; index < package.EntryCount(); ++index) {
         watch.Check();
         ZipEntryInfo entry;
-        if (package.GetZipEntryInfo(index, entry) != ZipResult::kOk) continue;
-        if (!budget.Take(entry.uncompressedSize)) throw PackageTooLarge{};
-        if (interleaved.Add(entry.name, index)) {
-            pieces.emplace(index, std::move(entry));
-        } else if (package.ExtractZipEntry(entry, folder) == ZipResult::kOk && IsFontPart(entry.name)) {
+        if (pieces[index] || package.GetZipEntryInfo(index, entry) != ZipResult::kOk) continue;
+        if (package.ExtractZipEntry(entry, folder, budget) == ZipResult::kOk && IsFontPart(entry.name))
             fonts.push_back({index, std::move(entry.name)});
-        }
     }
-    for (const auto& [name, entries] : interleaved.Join()) {
+    for (const auto& [name, entries] : joined) {
         watch.Check();
-        std::vector<ZipEntryInfo> inOrder;
-        for (const std::size_t index : entries) inOrder.push_back(std::move(pieces.at(index)));
-        if (package.ExtractJoined(inOrder, folder, name) == ZipResult::kOk && IsFontPart(name))
+        std::vector<ZipEntryInfo> inOrder(entries.size());
+        bool readable = true;
+        for (std::size_t piece = 0; piece < entries.size() && readable; ++piece)
+            readable = package.GetZipEntryInfo(entries[piece], inOrder[piece]) == ZipResult::kOk;
+        if (readable && package.ExtractJoined(inOrder, folder, name, budget) == ZipResult::kOk && IsFontPart(name))
             fonts.push_back({entries.front(), name});
     }
     std::ranges::sort(fonts, {}, &UnpackedPart::firstEntry);
@@ -148,8 +182,9 @@ void WriteOutline(RecordFile& file, const Document& document, const DocumentOutl
 void WriteLinks(RecordFile& file, const Document& document, const DocumentSequence& sequence,
                 const ReadingWatch& watch) {
     for (std::int32_t index = 0; const std::uint32_t part : sequence.GetPages()) {
-        for (const auto& [uri, area] : document.parts[part].links) {
+        for (const auto& [address, area] : document.parts[part].links) {
             watch.Check();
+            const std::wstring& uri = *address;
             if (Contains(uri, L"://")) {
                 file.Write("Hyperlink", index, area, uri);
             } else if (const NamedLocation* location = document.Find(uri, uri.find(L'#'))) {

@@ -90,19 +90,20 @@ void ApplyTimestampRecord(Bytes record, ZipEntryInfo& info) {
     }
 }
 
-/// Makes `base` and each folder below it that a backslash in `path` closes.
-void CreateFolders(const std::wstring& base, const std::wstring& path) {
-    for (std::size_t end = base.size() - 1; end != path.npos; end = path.find(L'\\', end + 1))
-        CreateDirectoryW(path.substr(0, end).c_str(), nullptr);
+/// Makes `base` and each folder below it that a backslash in `path` closes, each new one taken from `budget`.
+void CreateFolders(const std::wstring& base, const std::wstring& path, UnpackBudget& budget) {
+    for (std::size_t end = base.size() - 1; end != path.npos; end = path.find(L'\\', end + 1)) {
+        if (CreateDirectoryW(path.substr(0, end).c_str(), nullptr) && !budget.TakeFolder()) throw PackageTooLarge{};
+    }
 }
 
-UniqueHandle CreateTarget(const std::wstring& base, const std::wstring& path, DWORD attributes) {
+UniqueHandle CreateTarget(const std::wstring& base, const std::wstring& path, DWORD attributes, UnpackBudget& budget) {
     const auto create = [&](DWORD disposition) {
         return UniqueHandle{CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, disposition, attributes, nullptr)};
     };
     // Most entries are new and find their folder made. Some file systems write a replaced file to the disk at once.
     if (UniqueHandle file = create(CREATE_NEW)) return file;
-    CreateFolders(base, path);
+    CreateFolders(base, path, budget);
     return create(CREATE_ALWAYS);
 }
 
@@ -116,19 +117,26 @@ ZipArchive::ZipArchive(const std::wstring& path)
         unzGetFilePos64(m_zip.Get(), &m_entries.emplace_back());
 }
 
+ZipResult ZipArchive::GetZipEntryClaim(std::size_t index, ZipEntryClaim& claim) {
+    claim = {};
+    unz_file_info64 header;
+    std::wstring name;
+    if (const ZipResult result = ReadCentralHeader(index, header, name); result != ZipResult::kOk) return result;
+    claim = {.name = std::move(name), .uncompressedSize = header.uncompressed_size};
+    return ZipResult::kOk;
+}
+
 ZipResult ZipArchive::GetZipEntryInfo(std::size_t index, ZipEntryInfo& info) {
     info = {};
-    if (const ZipResult result = GoToEntry(index); result != ZipResult::kOk) return result;
     unz_file_info64 header;
-    char name[MAX_PATH + 1]{};
-    if (unzGetCurrentFileInfo64(m_zip.Get(), &header, name, MAX_PATH, nullptr, 0, nullptr, 0) != UNZ_OK)
-        return ZipResult::kReadFailed;
+    std::wstring name;
+    if (const ZipResult result = ReadCentralHeader(index, header, name); result != ZipResult::kOk) return result;
     std::vector<std::uint8_t> extraField;
     if (const ZipResult result = ReadLocalExtraField(extraField); result != ZipResult::kOk) return result;
 
     const FILETIME time = FromDosTime(header.dosDate);
     info = {.index = index,
-            .name = SanitizeEntryName(MultiByteToWideString(CP_UTF8, name)),
+            .name = std::move(name),
             .attributes = AttributesOf(header),
             .accessTime = time,
             .creationTime = time,
@@ -140,17 +148,17 @@ ZipResult ZipArchive::GetZipEntryInfo(std::size_t index, ZipEntryInfo& info) {
     return ZipResult::kOk;
 }
 
-ZipResult ZipArchive::ExtractZipEntry(const ZipEntryInfo& entry, const std::wstring& folder) {
+ZipResult ZipArchive::ExtractZipEntry(const ZipEntryInfo& entry, const std::wstring& folder, UnpackBudget& budget) {
     if (const ZipResult result = GoToEntry(entry.index); result != ZipResult::kOk) return result;
     const std::wstring path = PartFilePath(folder, entry.name);
     if (path.empty()) return ZipResult::kCannotCreateFile;
     // Some writers mark a folder by its name alone.
     if (entry.attributes & FILE_ATTRIBUTE_DIRECTORY || FileNameOf(entry.name).empty()) {
-        CreateFolders(folder, WithBackslash(path));
+        CreateFolders(folder, WithBackslash(path), budget);
         return ZipResult::kOk;
     }
 
-    UniqueHandle file = CreateTarget(folder, path, entry.attributes);
+    UniqueHandle file = CreateTarget(folder, path, entry.attributes, budget);
     if (!file) return ZipResult::kCannotCreateFile;
     const ZipResult result = Fill(file, path, {&entry, 1});
     if (result == ZipResult::kOk)
@@ -159,10 +167,10 @@ ZipResult ZipArchive::ExtractZipEntry(const ZipEntryInfo& entry, const std::wstr
 }
 
 ZipResult ZipArchive::ExtractJoined(std::span<const ZipEntryInfo> pieces, const std::wstring& folder,
-                                    const std::wstring& partName) {
+                                    const std::wstring& partName, UnpackBudget& budget) {
     const std::wstring path = PartFilePath(folder, partName);
     if (path.empty()) return ZipResult::kCannotCreateFile;
-    CreateFolders(folder, path);
+    CreateFolders(folder, path, budget);
     UniqueHandle file{CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr)};
     if (!file) return ZipResult::kCannotCreateFile;
     return Fill(file, path, pieces);
@@ -183,6 +191,15 @@ ZipResult ZipArchive::Fill(UniqueHandle& file, const std::wstring& path, std::sp
 ZipResult ZipArchive::GoToEntry(std::size_t index) {
     if (index >= m_entries.size()) return ZipResult::kBadArgument;
     return unzGoToFilePos64(m_zip.Get(), &m_entries[index]) == UNZ_OK ? ZipResult::kOk : ZipResult::kReadFailed;
+}
+
+ZipResult ZipArchive::ReadCentralHeader(std::size_t index, unz_file_info64& header, std::wstring& name) {
+    if (const ZipResult result = GoToEntry(index); result != ZipResult::kOk) return result;
+    char narrow[MAX_PATH + 1]{};
+    if (unzGetCurrentFileInfo64(m_zip.Get(), &header, narrow, MAX_PATH, nullptr, 0, nullptr, 0) != UNZ_OK)
+        return ZipResult::kReadFailed;
+    name = SanitizeEntryName(MultiByteToWideString(CP_UTF8, narrow));
+    return ZipResult::kOk;
 }
 
 ZipResult ZipArchive::ReadLocalExtraField(std::vector<std::uint8_t>& field) {

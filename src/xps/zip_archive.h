@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/unique_handle.h"
+#include "xps/unpack_budget.h"
 #include "xps/zip_source.h"
 
 namespace zav::ornivex::printer {
@@ -36,6 +37,12 @@ struct ZipEntryInfo {
     bool encrypted = false;
 };
 
+/// What the central directory says of an entry, known before any of it is unpacked.
+struct ZipEntryClaim {
+    std::wstring name;  ///< Sanitised.
+    std::uint64_t uncompressedSize = 0;
+};
+
 /// Unpacks a zip archive entry by entry. A failure with one entry does not keep the others from being read.
 class ZipArchive {
 public:
@@ -46,19 +53,23 @@ public:
 
     std::size_t EntryCount() const { return m_entries.size(); }
 
+    /// Reads only the central directory. Leaves `claim` cleared on failure.
+    ZipResult GetZipEntryClaim(std::size_t index, ZipEntryClaim& claim);
     /// Leaves `info` cleared on failure.
     ZipResult GetZipEntryInfo(std::size_t index, ZipEntryInfo& info);
 
     /// Writes an entry to PartFilePath(folder, entry.name), making the folders on the way. A failure leaves no file.
-    ZipResult ExtractZipEntry(const ZipEntryInfo& entry, const std::wstring& folder);
+    /// Each folder made takes its block from `budget`: throws PackageTooLarge when that is spent.
+    ZipResult ExtractZipEntry(const ZipEntryInfo& entry, const std::wstring& folder, UnpackBudget& budget);
 
     /// Writes the data of the `pieces` one after the other to PartFilePath(folder, partName), which must not exist yet.
-    /// A failure leaves no file.
+    /// A failure leaves no file. Folders are taken from `budget` as by ExtractZipEntry.
     ZipResult ExtractJoined(std::span<const ZipEntryInfo> pieces, const std::wstring& folder,
-                            const std::wstring& partName);
+                            const std::wstring& partName, UnpackBudget& budget);
 
 private:
     ZipResult GoToEntry(std::size_t index);
+    ZipResult ReadCentralHeader(std::size_t index, unz_file_info64& header, std::wstring& name);
     ZipResult ReadLocalExtraField(std::vector<std::uint8_t>& field);
     ZipResult CopyData(const ZipEntryInfo& entry, HANDLE file);
     /// Copies the data of the entries in their order; a failure removes the file.

@@ -37,7 +37,8 @@ std::string BuildZip(const std::vector<ZipEntry>& entries) {
         const uLong checksum = crc32_z(0, reinterpret_cast<const Bytef*>(entry.data.data()), entry.data.size());
         const std::string format = Word(kVersion) + Word((entry.dataDescriptor ? 8 : 0) | (entry.encrypted ? 1 : 0)) +
                                    Word(entry.deflated ? Z_DEFLATED : 0) + Word(kDosTime) + Word(kDosDate);
-        const std::string sums = Long(checksum + entry.wrongChecksum) + Long(packed.size()) + Long(entry.data.size());
+        const std::string sums = Long(checksum + entry.wrongChecksum) + Long(packed.size()) +
+                                 Long(entry.claimedSize ? entry.claimedSize : entry.data.size());
 
         directory += "PK\1\2" + Word(entry.host << 8 | kVersion) + format + sums + Word(entry.name.size()) +
                      std::string(8, '\0') + Long(entry.attributes) + Long(body.size()) + entry.name;

@@ -16,6 +16,7 @@ struct ZipEntry {
     std::uint8_t host = 0;
     std::uint32_t attributes = 0;
     std::string localExtraField;
+    std::uint32_t claimedSize = 0;  ///< Stated in place of the size of the data when not 0.
 };
 
 /// The bytes of a zip archive whose entries are dated 3 February 2001, 04:05:06.

@@ -55,6 +55,13 @@ inline std::string OverlappingEntries(const std::string& bytes, int count) {
     return zip.substr(0, central) + directory + tail;
 }
 
+/// Adds `count` files that lie `depth` folders deep, each in folders of its own.
+inline void AddDeepFolders(XpsPackage& package, int count, int depth = 120) {
+    std::string folders;
+    for (int level = 0; level < depth; ++level) folders += "a/";
+    for (int entry = 0; entry < count; ++entry) package["deep/" + std::to_string(entry) + "/" + folders + "x"];
+}
+
 /// Bytes that deflate does not shrink.
 inline std::string Noise(std::size_t size) {
     std::minstd_rand random;

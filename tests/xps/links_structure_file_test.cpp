@@ -258,6 +258,33 @@ TEST(LinksStructureFile, APackageThatWouldFillTheDiskIsRefusedAndLeavesNothing) 
     for (const auto& [what, bytes, outcome] : cases) EXPECT_EQ(LinksOf(bytes).substr(0, 200), outcome) << what;
 }
 
+TEST(LinksStructureFile, APackageOverItsBoundsIsRefusedBeforeAnythingIsUnpacked) {
+    XpsPackage overTheTotal{{""}};
+    overTheTotal["claim"] = {.name = "claim", .data = "x", .claimedSize = 64u << 20};
+    XpsPackage piecesOverAPart{{""}};
+    // Room for all that the pieces claim, as the package is large.
+    piecesOverAPart["noise"] = {.name = "noise", .data = Noise(std::size_t{7} << 20), .deflated = false};
+    for (const std::string piece : {"/[0].piece", "/[1].last.piece"})
+        piecesOverAPart[kFontPart + piece] = {.name = kFontPart + piece, .data = "x", .claimedSize = 600u << 20};
+
+    const std::pair<const char*, const XpsPackage&> cases[] = {
+        {"claims past the total", overTheTotal},
+        {"two pieces past the bound of a part", piecesOverAPart},
+    };
+    for (const auto& [what, package] : cases) {
+        SCOPED_TRACE(what);
+        const std::wstring input = WriteTestFile(L"input.xps", package.Bytes());
+        bool unpacked = false;
+        const ReadingWatch watch{[&] {
+            unpacked = unpacked || !ListFolder(GetWorkingFolder() + kUid).empty();
+            return true;
+        }};
+        EXPECT_THROW(CreateLinksStructureFile({}, input, kUid, true, watch), PackageTooLarge);
+        EXPECT_FALSE(unpacked);
+        EXPECT_THAT(ListFolder(GetWorkingFolder()), IsEmpty());
+    }
+}
+
 TEST(LinksStructureFile, GivesUpAsSoonAsItIsNoLongerWanted) {
     const std::wstring input = WriteTestFile(L"input.xps", XpsPackage::WithTextPages(3).Bytes());
     int checks = 0;

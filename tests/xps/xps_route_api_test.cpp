@@ -1,6 +1,7 @@
 #include <psapi.h>
 
 #include <chrono>
+#include <sstream>
 
 #include "support/font_builder.h"
 #include "support/jobs.h"
@@ -68,18 +69,35 @@ TEST(XpsRoute, AHostilePackageEndsWithAResultAndLeavesNothing) {
 constexpr long kInitializationTimeout = 2000;
 constexpr long kFileTimeout = 5000;
 
-// Converts arguments[0] with short time-outs, writes its peak memory in megabytes to arguments[1], and exits with
-// the conversion result.
+// Converts arguments[0] with short time-outs, or with initialization and file time-outs of arguments[2] ms. Writes its
+// peak memory in megabytes and the milliseconds that PrintOut took to arguments[1], and exits with the conversion
+// result.
 TEST_ROLE(ConvertWithShortTimeOuts) {
+    const long timeout = arguments.size() > 2 ? std::stol(arguments[2]) : 0;
     CPrintJob job{Product()};
-    job.SetInitializationTimeout(kInitializationTimeout);
+    job.SetInitializationTimeout(timeout ? timeout : kInitializationTimeout);
     job.SetPageConversionTimeout(kInitializationTimeout);
-    job.SetFileConversionTimeout(kFileTimeout);
+    job.SetFileConversionTimeout(timeout ? timeout : kFileTimeout);
+    const auto start = std::chrono::steady_clock::now();
     const Outcome outcome = Convert(job, arguments[0]);
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
     PROCESS_MEMORY_COUNTERS memory{};
     GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof memory);
-    standin::WriteWholeFile(arguments[1], std::to_string(memory.PeakWorkingSetSize >> 20));
+    standin::WriteWholeFile(arguments[1],
+                            std::to_string(memory.PeakWorkingSetSize >> 20) + " " + std::to_string(took.count()));
     return outcome.conversion;
+}
+
+struct Figures {
+    int peakMegabytes;
+    long printOutMilliseconds;
+};
+
+Figures ReadFigures(const std::wstring& path) {
+    std::istringstream text{ReadWholeFile(path).value()};
+    Figures figures{};
+    text >> figures.peakMegabytes >> figures.printOutMilliseconds;
+    return figures;
 }
 
 TEST(XpsRoute, AHostilePackageEndsWithinItsTimeOutsAndBoundsWithAClearResult) {
@@ -115,6 +133,39 @@ TEST(XpsRoute, AHostilePackageEndsWithinItsTimeOutsAndBoundsWithAClearResult) {
         package["Documents/1/Pages/1.fpage"].data = PageMarkup(glyphs);
         return package.Bytes();
     };
+    // One address, half a million characters long, over a thousand figures: of a Path, and of a Canvas's Paths.
+    const std::string address = "https://" + std::string(500'000, 'a');
+    std::string figures;
+    std::string paths;
+    for (int count = 0; count < 1000; ++count) {
+        figures += "M 0,0 L 9,0 9,9 0,9 Z ";
+        paths += "<Path Data='M 0,0 L 9,0 9,9 0,9 Z'/>";
+    }
+    const XpsPackage addressOverFigures{{"<Path FixedPage.NavigateUri='" + address + "' Data='" + figures + "'/>"}};
+    const XpsPackage addressOverPaths{{"<Canvas FixedPage.NavigateUri='" + address + "'>" + paths + "</Canvas>"}};
+    const auto foldersPastTheBudget = [&] {
+        XpsPackage package = page;
+        AddDeepFolders(package, 200);
+        // Claims that leave room for few folders. The last entry, so that none of it need be written.
+        package["filler"].data = std::string(std::size_t{63} << 20, '\0');
+        return package.Bytes();
+    };
+    const auto piecesPastAPart = [&] {
+        XpsPackage package = page;
+        // Room for all that the pieces claim, as the package is large.
+        package["noise"] = {.name = "noise", .data = Noise(std::size_t{7} << 20), .deflated = false};
+        for (const std::string piece : {"[0].piece", "[1].last.piece"})
+            package["big/" + piece] = {.name = "big/" + piece, .data = "x", .claimedSize = 600u << 20};
+        return package.Bytes();
+    };
+    const auto claimsPastTheTotal = [&] {
+        XpsPackage package = page;
+        for (int entry = 0; entry < 70; ++entry) {
+            const std::string name = "claim" + std::to_string(entry);
+            package[name] = {.name = name, .data = "x", .claimedSize = 1u << 20};
+        }
+        return package.Bytes();
+    };
     // Whether the writer is through before PrintInit is due depends on the machine; either way the end is in time.
     const auto convertedOrTimedOut = testing::AnyOf(prnSuccess, prnConversionInitTimeout);
     const std::tuple<const char*, std::function<std::string()>, testing::Matcher<int>> cases[] = {
@@ -124,6 +175,13 @@ TEST(XpsRoute, AHostilePackageEndsWithinItsTimeOutsAndBoundsWithAClearResult) {
         {"huge font", hugeFont, prnConversionCannotOpenInput},
         {"300,000 pages", [&] { return manyPages.Bytes(); }, convertedOrTimedOut},
         {"300,000 page parts", [&] { return manyParts.Bytes(); }, prnConversionInitTimeout},
+        {"a long address over many figures", [&] { return addressOverFigures.Bytes(); },
+         prnConversionCannotCreateTempData},
+        {"a long address over a Canvas of many Paths", [&] { return addressOverPaths.Bytes(); },
+         prnConversionCannotCreateTempData},
+        {"many deep folders", foldersPastTheBudget, prnConversionCannotCreateTempData},
+        {"two pieces past the bound of a part", piecesPastAPart, prnConversionCannotCreateTempData},
+        {"claims past the total", claimsPastTheTotal, prnConversionCannotCreateTempData},
         {"pieces in order",
          [&] {
              return InPieces(page, "Documents/1/Pages/1.fpage", {0, 1, 2});
@@ -147,7 +205,7 @@ TEST(XpsRoute, AHostilePackageEndsWithinItsTimeOutsAndBoundsWithAClearResult) {
         EXPECT_THAT(RoleProcess(L"ConvertWithShortTimeOuts", {input, TestPath(L"peak")}).Wait(), result);
         // Room for a loaded machine to start the process; a writer that ignored the time-outs took minutes.
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds{kFileTimeout + 10'000});
-        EXPECT_LT(std::stoi(ReadWholeFile(TestPath(L"peak")).value()), 200);
+        EXPECT_LT(ReadFigures(TestPath(L"peak")).peakMegabytes, 200);
         ExpectNothingLeftBehind(kHelper);
     }
 }

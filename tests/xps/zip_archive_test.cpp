@@ -10,11 +10,13 @@ using testing::ElementsAre;
 
 std::vector<ZipResult> Unpack(const std::string& archive) {
     ZipArchive zip{WriteTestFile(L"archive.zip", archive)};
+    UnpackBudget budget{archive.size()};
     std::vector<ZipResult> results;
     for (std::size_t index = 0; index < zip.EntryCount(); ++index) {
         ZipEntryInfo entry;
         const ZipResult result = zip.GetZipEntryInfo(index, entry);
-        results.push_back(result == ZipResult::kOk ? zip.ExtractZipEntry(entry, TestPath(L"out") + L"\\") : result);
+        results.push_back(result == ZipResult::kOk ? zip.ExtractZipEntry(entry, TestPath(L"out") + L"\\", budget)
+                                                   : result);
     }
     return results;
 }
