@@ -5,6 +5,7 @@
 #include <wrl/client.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "core/table.h"
 #include "core/text.h"
 #include "core/unicode.h"
+#include "framework/ascii_prolog.h"
 #include "system/files.h"
 #include "system/xml_lite_module.h"
 
@@ -75,6 +77,10 @@ struct Containing {
     bool operator==(std::wstring_view part) const { return Contains(text, part); }
 };
 
+// What XmlLite fails with where it cannot decode what it reads.
+constexpr HRESULT kUndecodable[] = {static_cast<HRESULT>(MX_E_ENCODING), static_cast<HRESULT>(MX_E_ENCODINGSWITCH),
+                                    static_cast<HRESULT>(MX_E_ENCODINGSIGNATURE), static_cast<HRESULT>(WC_E_ENCNAME)};
+
 // The data of the first application instruction before the root element; empty when there is none. A document type
 // ends the search, and nothing outside the file is read.
 std::wstring ReadApplicationInstruction(const wchar_t* path) {
@@ -90,7 +96,10 @@ std::wstring ReadApplicationInstruction(const wchar_t* path) {
         return {};
 
     XmlNodeType type = XmlNodeType_None;
-    while (reader->Read(&type) == S_OK && type != XmlNodeType_Element) {
+    bool decodedAny = false;
+    HRESULT read = S_OK;
+    while ((read = reader->Read(&type)) == S_OK && type != XmlNodeType_Element) {
+        decodedAny = true;
         const wchar_t* name = nullptr;
         if (type != XmlNodeType_ProcessingInstruction || FAILED(reader->GetLocalName(&name, nullptr)) ||
             name != kApplicationInstruction)
@@ -99,7 +108,12 @@ std::wstring ReadApplicationInstruction(const wchar_t* path) {
         UINT length = 0;
         return SUCCEEDED(reader->GetValue(&data, &length)) ? std::wstring{data, length} : std::wstring{};
     }
-    return {};
+    // XmlLite knows few encodings (under Wine, hardly more than UTF-8 and little-endian UTF-16), and on some that it
+    // does not know it ends at once as if the file were empty. The encodings that Office writes keep the ASCII
+    // characters of the markup, so there the instruction is looked for among those, under the same rules.
+    const bool undecodable =
+        std::ranges::find(kUndecodable, read) != std::end(kUndecodable) || (read == S_FALSE && !decodedAny);
+    return undecodable ? FindInstructionInAsciiProlog(prolog, kApplicationInstruction) : std::wstring{};
 }
 
 }  // namespace

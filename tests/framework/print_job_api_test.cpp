@@ -63,6 +63,51 @@ TEST(PrintJob, InputsAreClassifiedByFormExtensionAndPreference) {
     }
 }
 
+// As Office 2003 writes its XML, with text in the encoding's own bytes ahead of the instruction and in the body.
+std::string OfficeXml(const std::string& encoding, const std::string& text, const std::string& progId,
+                      const std::string& beforeInstruction = "") {
+    return "<?xml version=\"1.0\" encoding=\"" + encoding + "\" standalone=\"yes\"?>\r\n<!-- " + text + " -->\r\n" +
+           beforeInstruction + "<?mso-application progid=\"" + progId + "\"?>\r\n<w:doc><w:t>" + text +
+           "</w:t></w:doc>";
+}
+
+// Each byte taken as a character of ISO-8859-1.
+std::string Utf16BigEndian(const std::string& latin1) {
+    std::string bytes = "\xFE\xFF";
+    for (const char byte : latin1) bytes += {'\0', byte};
+    return bytes;
+}
+
+TEST(PrintJob, OfficeXmlIsKnownInEncodingsThatTheXmlReaderCannotDecode) {
+    const std::string shiftJis = "\x95\x5C\x8E\xA6";  // Its second byte is a backslash in ASCII.
+    const std::string cut = OfficeXml("Shift_JIS", shiftJis, "Word.Document");
+    const std::tuple<const char*, std::string, prnPrintJobType> cases[] = {
+        {"Shift_JIS", OfficeXml("Shift_JIS", shiftJis, "Word.Document"), prnJobWord},
+        {"GB2312", OfficeXml("GB2312", "\xD6\xD0\xCE\xC4", "Excel.Sheet"), prnJobExcel},
+        {"Big5", OfficeXml("Big5", "\xB3\x5C\xA5\x5C\xBB\x5C", "Word.Document"), prnJobWord},
+        {"EUC-KR", OfficeXml("EUC-KR", "\xC7\xD1\xB1\xB9\xBE\xEE", "Excel.Sheet"), prnJobExcel},
+        {"ISO-8859-1", OfficeXml("ISO-8859-1", "caf\xE9", "Word.Document"), prnJobWord},
+        {"UTF-16 BE", Utf16BigEndian(OfficeXml("UTF-16", "caf\xE9", "Excel.Sheet")), prnJobExcel},
+        // The rules of the prolog hold in these encodings too.
+        {"after the root", OfficeXml("Shift_JIS", shiftJis, "Word.Document", "<w:doc/>"), prnJobIE},
+        {"document type", OfficeXml("Shift_JIS", shiftJis, "Word.Document", "<!DOCTYPE w:doc>"), prnJobIE},
+        {"past 64 KB",
+         OfficeXml("Shift_JIS", shiftJis, "Word.Document", "<!--" + std::string(64 << 10, '\x95') + "-->"), prnJobIE},
+        {"in a comment", OfficeXml("Shift_JIS", shiftJis, "Word.Document", "<!-- "), prnJobIE},
+        {"text ahead", OfficeXml("Shift_JIS", shiftJis, "Word.Document", shiftJis), prnJobIE},
+        {"longer name",
+         OfficeXml("Shift_JIS", shiftJis, "Word.Document", "<?mso-applications progid=\"Excel.Sheet\"?>"), prnJobWord},
+        {"cut short", cut.substr(0, cut.find("?>\r\n<w:doc")), prnJobIE},
+        // What the reader decodes but refuses stays refused.
+        {"decoded, malformed", "<?xml version=\"1.0\"?><!-- a -- b --><?mso-application progid=\"Word.Document\"?><a/>",
+         prnJobIE},
+    };
+    for (const auto& [what, bytes, route] : cases) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(CPrintJob::GetPrintJobType(WriteTestFile(L"office 2003.xml", bytes).c_str()), route);
+    }
+}
+
 TEST(PrintJob, OptionsAreCheckedAndACopySharesNothing) {
     CPrintJob job{Product()};
     for (const auto set : {&CPrintJob::SetInitializationTimeout, &CPrintJob::SetPageConversionTimeout,

@@ -21,6 +21,10 @@ int main(int, char** argv) {
         {"field_codes", {R"(HYPERLINK "C:\\a b.doc" \l "x" \o tip \n)", "REF _Ref1 \\h", "Title|1|Subtitle|2"}},
         {"entry_names", {"/Documents/1/../Pages/1.fpage", "C:\\a\\..\\nul.txt:stream", "../com1/CON. ", "a%2e%2e/b"}},
         {"quoting", {R"(C:\a b\" /o \\)"}},
+        {"ascii_prolog",
+         {"<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<!-- \x95\x5C -->\r\n<?mso-application "
+          "progid=\"Word.Document\"?><a/>",
+          {"\xFE\xFF\0<\0?\0m\0s\0o\0-\0a\0p\0p\0l\0i\0c\0a\0t\0i\0o\0n\0 \0x\0?\0>", 44}}},
         {"pieces",
          {"a/1.fpage/[1].piece\nb\na/1.fpage/[0].PIECE\na/1.fpage/[2].last.piece\nc/[0].last.piece",
           "x/[0].piece\nx/[1].piece\nx/[01].last.piece"}},
