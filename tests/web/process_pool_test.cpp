@@ -3,7 +3,9 @@
 #include <sddl.h>
 
 #include <functional>
+#include <future>
 
+#include "core/unique_handle.h"
 #include "support/handles.h"
 #include "support/jobs.h"
 #include "support/role_process.h"
@@ -72,6 +74,14 @@ TEST_ROLE(HoldPoolMutex) {
     const CMutexLock lock{CNamedMutex{kMutexName, true, false}};
     standin::Record("holder", "holding");
     return WaitForJournal("holder", "leave") ? 0 : 1;
+}
+
+// Takes the mutex and stops, as in a debugger.
+TEST_ROLE(HoldPoolMutexAndStop) {
+    const CMutexLock lock{CNamedMutex{kMutexName, true, false}};
+    standin::Record("holder", "holding");
+    SuspendThread(GetCurrentThread());
+    return 0;
 }
 
 TEST_ROLE(LoadAndUnloadLibrary) {
@@ -183,6 +193,42 @@ TEST(SofficePool, IsNotWaitedForWithoutEndWhileTheLibraryIsLoadedOrUnloaded) {
     EXPECT_EQ(holder.Wait(), 0);
     EXPECT_NE(Acquire(), left);
     EXPECT_FALSE(IsProcessAlive(left));
+}
+
+TEST(SofficePool, HeldByAStoppedProcessHoldsAJobNoLongerThanItsInitializationTimeOut) {
+    constexpr DWORD kTimeoutMs = 3000;
+    const UniqueHandle goOn{CreateEventW(nullptr, TRUE, FALSE, L"export-go-on")};
+    COpenOfficePrintJob job{Product()};
+    job.SetInitializationTimeout(kTimeoutMs);
+    // The process stops while the job waits to get a process from the pool, or to give it back.
+    for (const bool whileExporting : {false, true}) {
+        SCOPED_TRACE(whileExporting ? "giving back" : "getting");
+        std::future<Outcome> converted;
+        const auto convert = [&] {
+            const std::wstring document = WriteDocument(L"letter.odt", "await open export-go-on");
+            converted = std::async(std::launch::async, [&job, document] { return Convert(job, document); });
+        };
+        if (whileExporting) {
+            convert();
+            ASSERT_TRUE(WaitForJournal("soffice.exe", "export "));
+        }
+        const RoleProcess holder{L"HoldPoolMutexAndStop"};
+        ASSERT_TRUE(WaitForJournal("holder", "holding"));
+        if (!whileExporting) convert();
+        SetEvent(goOn.Get());
+
+        // Were the wait without end, the holder's end would end it, and the test fail rather than hang.
+        const bool ended = converted.wait_for(std::chrono::milliseconds{3 * kTimeoutMs}) == std::future_status::ready;
+        holder.Kill();
+        EXPECT_TRUE(ended);
+        EXPECT_EQ(converted.get(), whileExporting ? kConverted : FailedWith(-17));
+        ResetEvent(goOn.Get());
+        ClearJournal("holder");
+        ClearJournal("soffice.exe");
+    }
+    // The process that could not be given back at once was given back later.
+    EXPECT_EQ(Convert(job, WriteDocument(L"letter.odt")), kConverted);
+    EXPECT_EQ(CountProcesses(L"soffice.exe"), 1);
 }
 
 TEST(SofficePool, IsTheUsersAloneAndRefusedWhereAnotherAccountMadeItsObjects) {

@@ -18,7 +18,7 @@ prnConversionResult COpenOfficeConverter::Convert(CConversionInfo* request) {
     return ValueOr(prnConversionUnknownError, [&] {
         // In this order, so that the copy is removed only when `soffice` has let go of it.
         InputFile input{*this, *request};
-        SofficeLease soffice{m_host};
+        SofficeLease soffice{m_host, *request};
         AnnouncedJob job{*request, AnnouncedJob::EarlyEnd::kRepeated};
 
         prnConversionResult result = prnConversionInitError;
@@ -33,9 +33,11 @@ prnConversionResult COpenOfficeConverter::Export(CConversionInfo& request, const
     if (!m_setting) return prnConversionError;
     ExportWatch watch{*this, request};
     const auto* given = OptionsOf<_t_OpenOfficeOption>(request);
-    if (const prnConversionResult acquired = soffice.Acquire(given && given->ProcessPooling);
-        acquired != prnConversionSuccess)
-        return acquired;
+    // A process of the user that holds the pool and has stopped must not hold this conversion beyond its watch.
+    const prnConversionResult acquired =
+        soffice.Acquire(given && given->ProcessPooling, [this] { return m_monitor.IsWatching(); });
+    if (acquired == prnConversionInitTimeout && m_monitor.HasTimedOut()) return m_monitor.GetResult();
+    if (acquired != prnConversionSuccess) return acquired;
     watch.FollowLaunched(soffice.Process().id);
 
     const SuiteExport suiteExport{

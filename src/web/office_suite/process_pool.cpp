@@ -23,6 +23,8 @@ constexpr const wchar_t* kMappingName = L"ZUZ7-EB44CBFE-D6EB-4028-8161-9B614BBFB
 constexpr std::uint32_t kMostReuses = 10;
 // Leaving runs while the library is unloaded, under the loader lock, and any process may hold the mutex.
 constexpr DWORD kLeavingWaitMs = 5000;
+// How often a bounded wait for the mutex asks whether to go on.
+constexpr DWORD kLockStepMs = 50;
 
 std::wstring MembershipName() { return std::wstring{kMutexName} + L"-users"; }
 std::wstring UserMarkName(DWORD user) { return std::wstring{kMutexName} + L"-user-" + std::to_wstring(user); }
@@ -42,6 +44,31 @@ public:
 private:
     CMappedView m_view;
     Table* m_table;
+};
+
+// Holds the pool's mutex, for as long as the caller is willing to wait for it. A null mutex is not waited for.
+class PoolLock {
+public:
+    PoolLock(const CNamedMutex& mutex, const KeepWaiting& keepWaiting) {
+        if (!keepWaiting) {
+            m_lock.emplace(mutex);
+            return;
+        }
+        for (m_lock.emplace(mutex, kLockStepMs); mutex && !m_lock->IsHeld(); m_lock.emplace(mutex, kLockStepMs)) {
+            if (!keepWaiting()) {
+                m_gaveUp = true;
+                return;
+            }
+        }
+    }
+
+    bool IsHeld() const { return m_lock->IsHeld(); }
+    /// Whether the caller gave up while another held the mutex.
+    bool GaveUp() const { return m_gaveUp; }
+
+private:
+    std::optional<CMutexLock> m_lock;
+    bool m_gaveUp = false;
 };
 
 FILETIME Now() {
@@ -125,6 +152,20 @@ Record LaunchSoffice(const CNamedFileMapping& mapping) {
 
 SofficeProcess ProcessOf(const Record& record) { return {record.processId, MakeOpenOfficePipeName(record.pipeId)}; }
 
+void ReleaseRecord(Table& table, DWORD processId) {
+    const std::span records = table.Records();
+    const auto record = std::ranges::find_if(
+        records, [&](const Record& listed) { return listed.processId == processId && listed.busy == ThisUser(); });
+    if (record == records.end()) return;
+    record->lastReleased = Now();
+    if (++record->releases > kMostReuses) {
+        StopSofficeProcess(*record);
+        table.RemoveRecord(record - records.begin());
+    } else {
+        record->busy = 0;
+    }
+}
+
 }  // namespace
 
 COpenOfficeProcessPool& COpenOfficeProcessPool::GetProcessPool() {
@@ -132,18 +173,21 @@ COpenOfficeProcessPool& COpenOfficeProcessPool::GetProcessPool() {
     return pool;
 }
 
-void COpenOfficeProcessPool::Initialize() {
-    const std::scoped_lock guard{m_lock};
-    Join();
-}
+void COpenOfficeProcessPool::Initialize() { Join({}); }
 
-void COpenOfficeProcessPool::Join() {
+void COpenOfficeProcessPool::Join(const KeepWaiting& keepWaiting) {
+    const auto isJoined = [this] {
+        const std::scoped_lock guard{m_lock};
+        return static_cast<bool>(m_mapping);
+    };
     // A pooled process that was also a user would keep the pool, and so itself, alive.
-    if (m_mapping || RunsInsideSoffice()) return;
+    if (isJoined() || RunsInsideSoffice()) return;
     CNamedMutex mutex{kMutexName, true, false};
     RequireOwn(mutex);
-    const CMutexLock lock{mutex};
-    if (!lock.IsHeld()) return;
+    const PoolLock lock{mutex, keepWaiting};
+    if (lock.GaveUp()) throw SofficePoolTimeout{};
+    // Another thread may have joined while this one waited; with the mutex held, none can now.
+    if (!lock.IsHeld() || isJoined()) return;
 
     CNamedFileMapping mapping;
     mapping.Create(kMappingName, sizeof(Table), false);
@@ -154,10 +198,21 @@ void COpenOfficeProcessPool::Join() {
     // Busy records under this process's id before it joined are those of a process that had the id earlier.
     ReclaimRecordsOf(*MappedTable{mapping}, ThisUser());
 
+    const std::scoped_lock guard{m_lock};
     m_mutex = std::move(mutex);
     m_mapping = std::move(mapping);
     m_membership = std::move(membership);
     m_userMark = std::move(userMark);
+}
+
+COpenOfficeProcessPool::Objects COpenOfficeProcessPool::GetObjects() {
+    const std::scoped_lock guard{m_lock};
+    return {m_mutex, m_mapping};
+}
+
+void COpenOfficeProcessPool::ReleaseDeferred(Table& table) {
+    const std::scoped_lock guard{m_lock};
+    for (const DWORD processId : std::exchange(m_deferredReleases, {})) ReleaseRecord(table, processId);
 }
 
 void COpenOfficeProcessPool::Terminate() {
@@ -170,6 +225,7 @@ void COpenOfficeProcessPool::Terminate() {
     const ScopeExit leave{[this] { Leave(); }};
     if (!lock.IsHeld()) return;
     const MappedTable table{m_mapping};
+    ReleaseDeferred(*table);
     m_membership.Release();
     if (NamedMark::IsHeld(MembershipName())) return;
     for (const Record& record : table->Records()) StopSofficeProcess(record);
@@ -184,43 +240,46 @@ void COpenOfficeProcessPool::Leave() {
     m_mutex.Release();
 }
 
-SofficeProcess COpenOfficeProcessPool::Acquire() {
-    const std::scoped_lock guard{m_lock};
-    Join();
-    const CMutexLock lock{m_mutex};
-    const MappedTable table{m_mapping};
+SofficeProcess COpenOfficeProcessPool::Acquire(const KeepWaiting& keepWaiting) {
+    Join(keepWaiting);
+    const Objects pool = GetObjects();
+    const PoolLock lock{pool.mutex, keepWaiting};
+    if (lock.GaveUp()) throw SofficePoolTimeout{};
+    const MappedTable table{pool.mapping};
+    ReleaseDeferred(*table);
     if (Record* idle = FindIdleRecord(*table)) {
         idle->busy = ThisUser();
         return ProcessOf(*idle);
     }
-    const Record launched = LaunchSoffice(m_mapping);
-    if (!table->AppendRecord(launched)) m_unrecorded.push_back(launched);
+    const Record launched = LaunchSoffice(pool.mapping);
+    if (!table->AppendRecord(launched)) {
+        const std::scoped_lock guard{m_lock};
+        m_unrecorded.push_back(launched);
+    }
     return ProcessOf(launched);
 }
 
-void COpenOfficeProcessPool::Release(DWORD processId) {
-    const std::scoped_lock guard{m_lock};
-    if (!m_mapping) return;
-    const CMutexLock lock{m_mutex};
-    const MappedTable table{m_mapping};
-    if (const auto unrecorded = std::ranges::find(m_unrecorded, processId, &Record::processId);
-        unrecorded != m_unrecorded.end()) {
-        StopSofficeProcess(*unrecorded);
-        m_unrecorded.erase(unrecorded);
+void COpenOfficeProcessPool::Release(DWORD processId, const KeepWaiting& keepWaiting) {
+    {
+        const std::scoped_lock guard{m_lock};
+        if (const auto unrecorded = std::ranges::find(m_unrecorded, processId, &Record::processId);
+            unrecorded != m_unrecorded.end()) {
+            StopSofficeProcess(*unrecorded);
+            m_unrecorded.erase(unrecorded);
+            return;
+        }
+    }
+    const Objects pool = GetObjects();
+    if (!pool.mapping) return;
+    const PoolLock lock{pool.mutex, keepWaiting};
+    if (lock.GaveUp()) {
+        const std::scoped_lock guard{m_lock};
+        m_deferredReleases.push_back(processId);
         return;
     }
-
-    const std::span records = table->Records();
-    const auto record = std::ranges::find_if(
-        records, [&](const Record& listed) { return listed.processId == processId && listed.busy == ThisUser(); });
-    if (record == records.end()) return;
-    record->lastReleased = Now();
-    if (++record->releases > kMostReuses) {
-        StopSofficeProcess(*record);
-        table->RemoveRecord(record - records.begin());
-    } else {
-        record->busy = 0;
-    }
+    const MappedTable table{pool.mapping};
+    ReleaseDeferred(*table);
+    ReleaseRecord(*table, processId);
 }
 
 }  // namespace zav::ornivex::printer

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,6 +18,16 @@ class SofficePoolOfOtherUser : public std::runtime_error {
 public:
     SofficePoolOfOtherUser() : std::runtime_error{"soffice pool of another user"} {}
 };
+
+/// The pool's mutex was not had while the caller was willing to wait: a thread or process of the user holds it, and
+/// may have stopped.
+class SofficePoolTimeout : public std::runtime_error {
+public:
+    SofficePoolTimeout() : std::runtime_error{"soffice pool not had in time"} {}
+};
+
+/// Asked now and then while a caller waits for the pool: false gives up. An empty one waits without limit.
+using KeepWaiting = std::function<bool()>;
 
 /// A running `soffice` and the pipe on which it listens.
 struct SofficeProcess {
@@ -43,21 +54,34 @@ public:
     /// Leaves the pool, waiting a bounded time for it. Its last user stops the pooled processes.
     void Terminate();
 
-    /// An idle process, or else a new one, for the caller alone. Throws std::runtime_error, and SofficePoolOfOtherUser.
-    SofficeProcess Acquire();
+    /// An idle process, or else a new one, for the caller alone. Throws std::runtime_error, SofficePoolOfOtherUser, and
+    /// SofficePoolTimeout when `keepWaiting` gives up.
+    SofficeProcess Acquire(const KeepWaiting& keepWaiting = {});
     /// Gives back a process that this process acquired; after its eleventh use it is stopped. Any other id is ignored.
-    void Release(DWORD processId);
+    /// When `keepWaiting` gives up, the next call that has the pool gives the process back.
+    void Release(DWORD processId, const KeepWaiting& keepWaiting = {});
 
 private:
-    void Join();
+    // Copies of the shared objects, which the pool's mutex guards.
+    struct Objects {
+        CNamedMutex mutex;
+        CNamedFileMapping mapping;
+    };
+
+    void Join(const KeepWaiting& keepWaiting);
+    Objects GetObjects();
+    // For a thread that holds the pool's mutex.
+    void ReleaseDeferred(_t_OpenOfficeProcessTable& table);
     void Leave();
 
-    core::CriticalSection m_lock;  // Guards the members within the process; the named mutex guards the table.
+    // Guards the members within the process, never across a wait for the named mutex, which guards the table.
+    core::CriticalSection m_lock;
     CNamedMutex m_mutex;
     CNamedFileMapping m_mapping;
     NamedMark m_membership;  // Held by every user, so that the last one knows itself.
     NamedMark m_userMark;    // Tells the other users that this one, whose id its busy records hold, still runs.
     std::vector<_t_OpenOfficeProcessRecord> m_unrecorded;  // In use here, but the table had no room for them.
+    std::vector<DWORD> m_deferredReleases;                 // Given back while the pool could not be had.
 };
 
 }  // namespace zav::ornivex::printer

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <zavprnlib/conversion_info.h>
 #include <zavprnlib/results.h>
 
 #include "system/helper_process.h"
@@ -11,19 +12,21 @@ namespace zav::ornivex::printer {
 /// The `soffice` of one conversion. At the end of the scope a pooled one is given back, and a private one is stopped.
 class SofficeLease {
 public:
-    explicit SofficeLease(const HostProgram& program) : m_program{program} {}
+    /// A pooled process is given back within the time that `request` gives its start, or later.
+    SofficeLease(const HostProgram& program, const CConversionInfo& request);
     SofficeLease(const SofficeLease&) = delete;
     SofficeLease& operator=(const SofficeLease&) = delete;
     ~SofficeLease();
 
-    /// prnConversionCannotOpenHost when no process can be had, and prnConversionHostOfOtherUser when the pool is
-    /// another account's.
-    prnConversionResult Acquire(bool pooled) noexcept;
+    /// prnConversionCannotOpenHost when no process can be had, prnConversionHostOfOtherUser when the pool is another
+    /// account's, and prnConversionInitTimeout when `keepWaiting` gave up on the pool.
+    prnConversionResult Acquire(bool pooled, const KeepWaiting& keepWaiting) noexcept;
 
     const SofficeProcess& Process() const { return m_process; }
 
 private:
     const HostProgram& m_program;
+    const DWORD m_releaseWaitMs;
     SofficeProcess m_process;
     HelperProcess m_private;
 };
