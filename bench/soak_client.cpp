@@ -12,9 +12,9 @@
 #include <random>
 #include <thread>
 
-#include "soak_routes.h"
 #include "support/handles.h"
 #include "support/pdf.h"
+#include "support/routes.h"
 
 namespace zav::ornivex::printer::test {
 namespace {

@@ -29,10 +29,11 @@ public:
 
     /// Converts `input`, a file or a URL, into the PDF file `output`, dispatching the caller's messages meanwhile.
     ///
-    /// Throws CPrintException: prnCannotOpenInput; prnCannotCreateOutput when the output names no existing folder or is
-    /// longer than 259 characters; prnInvalidParameter when PDF security is on without two different passwords; and
-    /// prnConversionFailed, for which the two results below tell the cause. A service, which has some Office documents
-    /// converted in the interactive user's session, gets prnInternalError when that cannot be arranged.
+    /// Throws CPrintException: prnCannotOpenInput; prnCannotCreateOutput when the output names no existing folder, is
+    /// longer than 259 characters or leads to the input file, by whatever name; prnInvalidParameter when PDF security
+    /// is on without two different passwords; and prnConversionFailed, for which the two results below tell the cause.
+    /// A service, which has some Office documents converted in the interactive user's session, gets prnInternalError
+    /// when that cannot be arranged.
     void PrintOut(const wchar_t* input, const wchar_t* output);
 
     /// The results of the last PrintOut.

@@ -8,7 +8,6 @@
 
 #include "core/errors.h"
 #include "core/text.h"
-#include "core/unicode.h"
 #include "framework/converter_runner.h"
 #include "framework/pdf_converter.h"
 #include "framework/post_processing.h"
@@ -25,11 +24,12 @@ std::wstring CheckedInput(const std::wstring& input) {
     return AbsolutePath(input);
 }
 
-std::wstring CheckedOutput(const std::wstring& output) {
+std::wstring CheckedOutput(const std::wstring& output, const std::wstring& input) {
     const std::wstring folder = FolderOf(output);
     const std::wstring path = AbsolutePath(output);
-    // A path that was cut to fit the job record would name another file.
-    if (!DirectoryExists(folder.empty() ? output : folder) || path.size() >= MAX_PATH)
+    // A path that was cut to fit the job record would name another file. One that leads to the input, by whatever
+    // name, would have the conversion write over the document, or the route delete it beforehand.
+    if (!DirectoryExists(folder.empty() ? output : folder) || path.size() >= MAX_PATH || IsSameFile(path, input))
         throw CPrintException{prnCannotCreateOutput};
     return path;
 }
@@ -74,7 +74,7 @@ void CPrintJob::PrintOut(const wchar_t* input, const wchar_t* output) {
     m_state.printerResult = prnPrinterNoInformation;
 
     const std::wstring inputPath = CheckedInput(std::wstring{TextOrEmpty(input)});
-    const std::wstring outputPath = CheckedOutput(std::wstring{TextOrEmpty(output)});
+    const std::wstring outputPath = CheckedOutput(std::wstring{TextOrEmpty(output)}, inputPath);
     if (IsValidProduct(m_state.productInfo)) Attempt([this] { GetSetting(); });
     if (m_setting) CheckPasswords(*m_setting);
     if (m_state.pageTo >= 0 && m_state.pageTo < m_state.pageFrom) m_state.pageTo = m_state.pageFrom;
@@ -135,9 +135,11 @@ void CPrintJob::_AddExtraFiles(IConverter& source, const CConversionInfo& reques
         if (extension.empty() && mode == ExtraFileMode::kConvertAndCombine) throw CPrintException{prnInternalError};
         if (convert && !extension.empty() && extension != L".pdf" && extension != L".zip") {
             file = _ConvertExtraFile(file, request);
-            // A listener that gives every print job the same output name has had an earlier PDF overwritten.
-            const auto isSameFile = [&](const std::wstring& earlier) { return EqualsIgnoringCase(earlier, file); };
-            if (std::ranges::any_of(files, isSameFile)) throw CPrintException{prnConversionFailed};
+            // A listener that gave this PDF the name of another of the job's files, as one that gives every print job
+            // the same output name does, has had that file overwritten.
+            const auto isSameFile = [&](const std::wstring& other) { return IsSameFile(other, file); };
+            if (std::ranges::any_of(files, isSameFile) || std::ranges::any_of(extraFiles, isSameFile))
+                throw CPrintException{prnConversionFailed};
         }
         files.push_back(file);
     }
@@ -148,7 +150,7 @@ void CPrintJob::_AddExtraFiles(IConverter& source, const CConversionInfo& reques
 
 std::wstring CPrintJob::_ConvertExtraFile(const std::wstring& file, const CConversionInfo& request) {
     CConversionInfo extra{file.c_str(),
-                          CheckedOutput(file + L"__.pdf").c_str(),
+                          CheckedOutput(file + L"__.pdf", file).c_str(),
                           L"",
                           request.GetInitializationTimeout(),
                           request.GetPageConversionTimeout(),

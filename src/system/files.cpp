@@ -67,6 +67,28 @@ bool IsRootOrUnresolved(const std::wstring& folder) {
            lstrcmpiW(WithoutTrailingSeparators(volume).c_str(), folder.c_str()) == 0;
 }
 
+// The volume and the number that the file system gives the file.
+struct FileIdentity {
+    DWORD volumeSerialNumber;
+    DWORD indexHigh;
+    DWORD indexLow;
+
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// Asks for no access beyond the attributes and shares everything, so that a file held open by another program is
+// found too; backup semantics let a folder open.
+std::optional<FileIdentity> IdentityOf(const std::wstring& path) {
+    const UniqueHandle file{CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                        FILE_FLAG_BACKUP_SEMANTICS, nullptr)};
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (!file || !GetFileInformationByHandle(file.Get(), &information)) return std::nullopt;
+    // A file system that does not number its files gives 0, which would make every file the same.
+    if (information.nFileIndexHigh == 0 && information.nFileIndexLow == 0) return std::nullopt;
+    return FileIdentity{information.dwVolumeSerialNumber, information.nFileIndexHigh, information.nFileIndexLow};
+}
+
 }  // namespace
 
 bool FileExists(const std::wstring& path) {
@@ -75,6 +97,11 @@ bool FileExists(const std::wstring& path) {
 }
 
 bool DirectoryExists(const std::wstring& path) { return HasAttribute(path, FILE_ATTRIBUTE_DIRECTORY); }
+
+bool IsSameFile(const std::wstring& a, const std::wstring& b) {
+    const std::optional<FileIdentity> identity = IdentityOf(a);
+    return identity && identity == IdentityOf(b);
+}
 
 DWORD ReadFileStart(const std::wstring& path, void* buffer, DWORD size) {
     const UniqueHandle file{CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,

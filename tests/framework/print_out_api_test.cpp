@@ -4,6 +4,7 @@
 #include "support/jobs.h"
 #include "support/linux_tools.h"
 #include "support/pdf.h"
+#include "support/routes.h"
 
 namespace zav::ornivex::printer::test {
 namespace {
@@ -186,6 +187,40 @@ TEST(PrintOut, BadArgumentsAreRefusedBeforeAnythingStarts) {
         EXPECT_EQ(Convert(job, input).thrown, prnInvalidParameter);
     }
     EXPECT_THAT(ReadJournal("ZAVPRNIM.EXE"), IsEmpty());
+}
+
+/// Other paths of the file `path`: its spellings, its short name and a hard link to it.
+std::vector<std::wstring> OtherNamesOf(const std::wstring& path, const std::wstring& link) {
+    DeleteFileW(link.c_str());
+    EXPECT_TRUE(CreateHardLinkW(link.c_str(), path.c_str(), nullptr));
+    std::wstring upper = path;
+    CharUpperW(upper.data());
+    const std::wstring folder = path.substr(0, path.rfind(L'\\')), name = path.substr(folder.size());
+    const std::wstring parent = folder.substr(0, folder.rfind(L'\\'));
+    wchar_t shortName[MAX_PATH]{};
+    EXPECT_TRUE(GetShortPathNameW(path.c_str(), shortName, MAX_PATH));
+    EXPECT_NE(shortName, path);
+    return {path,      upper, folder + L"\\." + name, folder + L"\\.." + folder.substr(parent.size()) + name,
+            shortName, link};
+}
+
+TEST(PrintOut, AnOutputThatIsTheInputByAnyNameIsRefusedOnEveryRoute) {
+    for (const Route& route : Routes()) {
+        SCOPED_TRACE(route.name);
+        const std::wstring input = route.writeInput(L"The input" + route.extension, "text Kept");
+        const auto bytes = ReadWholeFile(input);
+        const std::unique_ptr<CPrintJob> job = route.makeJob();
+        for (const std::wstring& output : OtherNamesOf(input, TestPath(L"link" + route.extension))) {
+            for (const int copy : {1, 0}) {
+                job->SetMakeTempCopyOfInput(copy);
+                EXPECT_EQ(Convert(*job, input, output), (Outcome{prnCannotCreateOutput, prnConversionUnknownError}))
+                    << Utf8(output) << " copy " << copy;
+                EXPECT_EQ(ReadWholeFile(input), bytes);
+            }
+        }
+    }
+    EXPECT_THAT(ReadJournal("printer"), IsEmpty());
+    EXPECT_THAT(ListFolder(WorkingFolder()), IsEmpty());
 }
 
 TEST(PrintOut, StoredSecurityWithoutPasswordsIsRefusedOnEveryCall) {

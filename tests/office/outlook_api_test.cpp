@@ -210,17 +210,34 @@ TEST(ExtraFiles, WithoutAnExtensionAreAttachedAsTheyAre) {
     }
 }
 
-TEST(ExtraFiles, FailTheJobWhenAListenerHasOneOverwriteTheMainPdf) {
-    EventLog log;
-    log.respond = [](const std::string&, CPrintJobInfo* info) {
-        if (info) info->SetOutputFileName(TestPath(L"always.pdf").c_str());
-        return prnMonitorContinue;
+TEST(ExtraFiles, FailTheJobWhenAListenerHasOneWriteOverAnotherFileOfTheJob) {
+    const std::wstring always = TestPath(L"always.pdf");
+    const std::wstring_view attachmentPdf = L"__.pdf";
+    // The output that the listener gives the message's job and the attachment's, from the one that each had.
+    const std::pair<std::string, std::function<std::wstring(const std::wstring&)>> cases[] = {
+        {"the same name for every job", [&](const std::wstring&) { return always; }},
+        {"the message's PDF by another name",
+         [&](const std::wstring& output) {
+             return output.ends_with(attachmentPdf) ? L"C:\\test files\\..\\TEST FILES\\always.pdf" : always;
+         }},
+        {"the attachment itself",
+         [&](const std::wstring& output) {
+             return output.ends_with(attachmentPdf) ? output.substr(0, output.size() - attachmentPdf.size()) : output;
+         }},
     };
-    COutlookPrintJob job = JobWith(1, 0);
-    job.SetEventListener(&log);
-    EXPECT_EQ(kHost.Print(job, "attachment a.xlsx"), FailedWith(-4));
-    EXPECT_THAT(ReadJournal(kPostProcessing), IsEmpty());
-    kHost.ExpectNothingLeftBehind();
+    for (const auto& [name, rename] : cases) {
+        SCOPED_TRACE(name);
+        EventLog log;
+        log.respond = [&](const std::string&, CPrintJobInfo* info) {
+            if (info) info->SetOutputFileName(rename(info->GetOutputFileName()).c_str());
+            return prnMonitorContinue;
+        };
+        COutlookPrintJob job = JobWith(1, 0);
+        job.SetEventListener(&log);
+        EXPECT_EQ(kHost.Print(job, "attachment a.xlsx"), FailedWith(-4));
+        EXPECT_THAT(ReadJournal(kPostProcessing), IsEmpty());
+        kHost.ExpectNothingLeftBehind();
+    }
 }
 
 TEST(ExtraFiles, FailTheJobWhenTheyCannotBeAdded) {

@@ -1,4 +1,4 @@
-#include "soak_routes.h"
+#include "support/routes.h"
 
 #include "support/help_file.h"
 
