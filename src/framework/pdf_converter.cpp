@@ -5,6 +5,7 @@
 #include "core/errors.h"
 #include "core/guid.h"
 #include "core/message_pump.h"
+#include "core/text.h"
 #include "system/files.h"
 #include "system/folders.h"
 #include "system/processes.h"
@@ -35,6 +36,13 @@ bool CPDFConverter::MakeTempCopyOfInput(const wchar_t* input, std::wstring& copy
 bool CPDFConverter::MakeTempCopyOfInputPlain(const wchar_t* input, std::wstring& copyPath, bool ownFolder) noexcept {
     copyPath.clear();
     return ValueOr(false, [&] { return CopyToWorkingFolder(input, core::CGUID{}.GetText(), copyPath, ownFolder); });
+}
+
+void CPDFConverter::BlameOutputIfUnwritable(const CConversionInfo& request) noexcept {
+    Attempt([&] {
+        if (!CanWriteFile(std::wstring{TextOrEmpty(request.GetOutputFile())}))
+            m_ownPrinterResult = prnPrinterCannotCreateOutput;
+    });
 }
 
 bool CPDFConverter::CopyToWorkingFolder(const wchar_t* input, const std::wstring& name, std::wstring& copyPath,

@@ -28,6 +28,10 @@ public:
     virtual ExtraFileMode GetExtraFileMode() const { return ExtraFileMode::kNone; }
     virtual const HostProgram& GetHost() const = 0;
 
+    /// What a route that writes the PDF itself has found out in the printer's stead, as no printer reports on its
+    /// output; prnPrinterNoInformation when nothing. The job takes it for the printer result.
+    prnPrinterResult GetOwnPrinterResult() const { return m_ownPrinterResult; }
+
     /// Copies `input` into the working folder, or into the job's own folder there, under the job's UID and the input's
     /// extension. `copyPath` is empty on failure.
     bool MakeTempCopyOfInput(const wchar_t* input, std::wstring& copyPath, bool ownFolder) noexcept;
@@ -42,8 +46,15 @@ public:
     /// False only when the process is known to run under another account.
     static bool IsProcessOfCurrentUser(HANDLE process) noexcept;
 
+protected:
+    /// For a route that writes the PDF itself, once it has failed and its host has let go of the output: blames the
+    /// output when no program could write it now, as its folder is closed to the user or another program holds it.
+    void BlameOutputIfUnwritable(const CConversionInfo& request) noexcept;
+
 private:
     bool CopyToWorkingFolder(const wchar_t* input, const std::wstring& name, std::wstring& copyPath, bool ownFolder);
+
+    prnPrinterResult m_ownPrinterResult = prnPrinterNoInformation;
 };
 
 inline CPDFConverter& AsPDFConverter(IConverter& converter) { return static_cast<CPDFConverter&>(converter); }

@@ -114,6 +114,8 @@ void CPrintJob::PrintOutDirectly(CConversionInfo& request, bool byFileType) {
     converter.SetDispatcherWindow(dispatcher.GetWindow());
     const prnConversionResult result = RunConverter(converter, request, m_state.printInSeparateThread);
     dispatcher.Stop();
+    if (const prnPrinterResult own = converter.GetOwnPrinterResult(); own != prnPrinterNoInformation)
+        m_state.printerResult = own;
 
     if (result == prnConversionSuccess) _AddExtraFiles(converter, request);
     m_state.conversionResult = result;

@@ -125,6 +125,17 @@ std::size_t ReadFileAt(HANDLE file, std::uint64_t offset, std::span<std::uint8_t
     return done;
 }
 
+bool CanWriteFile(const std::wstring& path) {
+    constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    // A file made here goes with its handle.
+    if (UniqueHandle{CreateFileW(path.c_str(), GENERIC_WRITE | DELETE, kShareAll, nullptr, CREATE_NEW,
+                                 FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr)})
+        return true;
+    // One that is there is only opened, as its writer would open it, and is left as it is.
+    return GetLastError() == ERROR_FILE_EXISTS &&
+           UniqueHandle{CreateFileW(path.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr)};
+}
+
 bool RemoveFile(const std::wstring& path) { return RemoveStubbornly(DeleteFileW, path); }
 
 std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::wstring& path) {

@@ -23,6 +23,10 @@ DWORD ReadFileStart(const std::wstring& path, void* buffer, DWORD size);
 /// Reads into `into` what the file holds from `offset` on, and gives how much that was.
 std::size_t ReadFileAt(HANDLE file, std::uint64_t offset, std::span<std::uint8_t> into);
 
+/// Whether a program could now write the file `path`: create it, or open it for writing. Leaves behind no file that was
+/// not there.
+bool CanWriteFile(const std::wstring& path);
+
 /// Deletes a file, also a read-only one.
 bool RemoveFile(const std::wstring& path);
 

@@ -31,6 +31,7 @@ prnConversionResult ExConverterBase::ConvertNative(CConversionInfo& request) {
     if (!job.Init() || !input.Prepare(result) || !job.Start()) return result;
 
     m_export(&request, input.Path(), request.GetOutputFile(), result);
+    if (result != prnConversionSuccess) BlameOutputIfUnwritable(request);
     job.End(result == prnConversionSuccess);
     return result;
 }

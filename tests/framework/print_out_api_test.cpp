@@ -223,6 +223,34 @@ TEST(PrintOut, AnOutputThatIsTheInputByAnyNameIsRefusedOnEveryRoute) {
     EXPECT_THAT(ListFolder(WorkingFolder()), IsEmpty());
 }
 
+TEST(PrintOut, AnOutputHeldOpenByAnotherProgramIsBlamedByEveryExport) {
+    // The routes that write the PDF themselves, and a printing one, which the printer's result already blames.
+    const std::map<std::string, int> heldResults = {
+        {"html", -4},         {"suite-pooled", -4},      {"suite-private", -4},    {"word-native", -4},
+        {"excel-native", -4}, {"powerpoint-native", -4}, {"publisher-native", -4}, {"visio-native", -4},
+        {"image", -6},
+    };
+    for (const Route& route : Routes()) {
+        if (!heldResults.contains(route.name)) continue;
+        SCOPED_TRACE(route.name);
+        const std::unique_ptr<CPrintJob> job = route.makeJob();
+        const HANDLE held = CreateFileW(OutputPath().c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(held, INVALID_HANDLE_VALUE);
+        EXPECT_EQ(Convert(*job, route.writeInput(L"in" + route.extension, "text Held")),
+                  FailedWith(heldResults.at(route.name)));
+        EXPECT_EQ(job->GetPrinterResult(), prnPrinterCannotCreateOutput);
+        CloseHandle(held);
+
+        // A document that the host cannot read is no fault of the output.
+        const auto unreadable = std::ranges::find(route.faults, "unreadable", &Fault::script);
+        ASSERT_NE(unreadable, route.faults.end());
+        EXPECT_EQ(Convert(*job, route.writeInput(L"in" + route.extension, "unreadable")),
+                  FailedWith(unreadable->result));
+        EXPECT_NE(job->GetPrinterResult(), prnPrinterCannotCreateOutput);
+    }
+}
+
 TEST(PrintOut, StoredSecurityWithoutPasswordsIsRefusedOnEveryCall) {
     const std::unique_ptr<CPDFSetting> stored{CPDFSetting::GetNewInstance(Product())};
     stored->Set_Security(1);

@@ -63,7 +63,9 @@ prnConversionResult CHTMLConverter::Convert(CConversionInfo* request) {
     // A route that did not get as far as the renderer has written nothing.
     if (!renderer) return result;
     m_host.StopHostProcess(renderer.Id());
-    if (result != prnConversionSuccess) DeleteFileW(request->GetOutputFile());
+    if (result == prnConversionSuccess) return result;
+    BlameOutputIfUnwritable(*request);
+    DeleteFileW(request->GetOutputFile());
     return result;
 }
 

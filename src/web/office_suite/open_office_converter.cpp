@@ -55,6 +55,7 @@ prnConversionResult COpenOfficeConverter::Export(CConversionInfo& request, const
 
     // One that is still at this document must not go back to the pool as idle.
     if (result == prnConversionFileTimeout || m_monitor.HasTimedOut()) m_host.StopHostProcess(soffice.Process().id);
+    BlameOutputIfUnwritable(request);
     // The helper fails by itself when the watch ends `soffice` under it.
     return m_monitor.GetResult() == prnConversionFileTimeout ? prnConversionFileTimeout : result;
 }
