@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "core/stopwatch.h"
 #include "core/unicode.h"
 #include "core/unique_handle.h"
 
@@ -21,17 +22,23 @@ bool RemoveStubbornly(decltype(&DeleteFileW) remove, const std::wstring& path) {
     return remove(path.c_str()) || (SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL) && remove(path.c_str()));
 }
 
-bool DeleteTree(const std::wstring& folder) {
+/// Stops going through folders once `limitMs` have passed on `clock`, unless that is 0.
+bool DeleteTree(const std::wstring& folder, const Stopwatch& clock, DWORD limitMs) {
     if (HasAttribute(folder, FILE_ATTRIBUTE_REPARSE_POINT))
         return RemoveDirectoryW(folder.c_str()) || DeleteFileW(folder.c_str());
 
     Attempt([&] {
         WIN32_FIND_DATAW entry;
         const Unique<HANDLE, &FindClose> search{FindFirstFileW((folder + L"\\*.*").c_str(), &entry)};
-        for (bool more = static_cast<bool>(search); more; more = FindNextFileW(search.Get(), &entry)) {
+        for (bool more = static_cast<bool>(search); more && !clock.HasReached(limitMs);
+             more = FindNextFileW(search.Get(), &entry)) {
             const std::wstring name = entry.cFileName;
             if (name == L"." || name == L"..") continue;
-            (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY ? DeleteTree : RemoveFile)(folder + L'\\' + name);
+            if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+                DeleteTree(folder + L'\\' + name, clock, limitMs);
+            } else {
+                RemoveFile(folder + L'\\' + name);
+            }
         }
     });
     return RemoveStubbornly(RemoveDirectoryW, folder);
@@ -164,10 +171,14 @@ std::uint64_t FileSize(const std::wstring& path) {
 
 bool DeleteFolder(const std::wstring& path, bool recursive) noexcept {
     if (!recursive) return RemoveDirectoryW(path.c_str());
+    return DeleteFolderWithin(path, 0);
+}
+
+bool DeleteFolderWithin(const std::wstring& path, DWORD limitMs) noexcept {
     return ValueOr(false, [&] {
         // Resolved first: "Q:\sub\.." lists what "Q:\" holds.
         const std::wstring folder = WithoutTrailingSeparators(AbsolutePath(path));
-        return !IsRootOrUnresolved(folder) && DeleteTree(folder);
+        return !IsRootOrUnresolved(folder) && DeleteTree(folder, Stopwatch{}, limitMs);
     });
 }
 

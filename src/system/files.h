@@ -40,6 +40,8 @@ std::uint64_t FileSize(const std::wstring& path);
 /// Removes an empty folder or, with `recursive`, a folder and all in it. Links are removed and never followed; a
 /// drive's root is refused.
 bool DeleteFolder(const std::wstring& path, bool recursive) noexcept;
+/// As DeleteFolder with `recursive`, but gives up once `limitMs` have passed, unless that is 0, and leaves the rest.
+bool DeleteFolderWithin(const std::wstring& path, DWORD limitMs) noexcept;
 
 /// `path` up to and including its last backslash; empty when it has none.
 std::wstring FolderOf(std::wstring_view path);

@@ -1,9 +1,9 @@
 #include "system/temp_files.h"
 
-#include "core/errors.h"
 #include "core/uid.h"
 #include "core/unicode.h"
 #include "system/files.h"
+#include "system/folder_deletion.h"
 #include "system/folders.h"
 
 namespace zav::ornivex::printer {
@@ -30,10 +30,6 @@ TempFolderGuard::TempFolderGuard(const std::wstring& name) : m_path{WithBackslas
     CreateDirectoryW(m_path.c_str(), nullptr);
 }
 
-TempFolderGuard::~TempFolderGuard() {
-    Attempt([this] {
-        if (IsJobFolder(m_path)) DeleteFolder(m_path, true);
-    });
-}
+TempFolderGuard::~TempFolderGuard() { DeleteJobFolder(m_path); }
 
 }  // namespace zav::ornivex::printer

@@ -29,7 +29,8 @@ private:
     std::wstring m_path;
 };
 
-/// Creates a job's own folder, and deletes it with all in it at the end of its scope. Any other folder is left alone.
+/// Creates a job's own folder, and deletes it with all in it at the end of its scope, as DeleteJobFolder does. Any
+/// other folder is left alone.
 class TempFolderGuard {
 public:
     /// `name`, which begins with the job marker, is that of the folder within the working folder.

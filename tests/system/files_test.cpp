@@ -1,5 +1,6 @@
 #include "system/files.h"
 
+#include "core/unique_handle.h"
 #include "support/linux_tools.h"
 #include "support/testing.h"
 #include "system/folders.h"
@@ -115,6 +116,25 @@ TEST(TempFiles, LiveInTheWorkingFolderAndGoWithTheirGuards) {
                                       working + L"sub\\@ZAV@01", TestPath(L"@ZAV@01"), std::wstring{}}) {
         EXPECT_FALSE(IsJobFolder(other)) << Utf8(other);
     }
+}
+
+TEST(TempFiles, AFolderWhoseDeleterHasGoneIsTakenOverAndOneThatIsHeldIsNot) {
+    const std::wstring working = GetWorkingFolder();
+    for (const std::wstring name : {L"@ZAV@held", L"@ZAV@abandoned"}) {
+        ASSERT_TRUE(CreateDirectoryW((working + name).c_str(), nullptr));
+        ASSERT_TRUE(CreateDirectoryW((working + name + L"\\a").c_str(), nullptr));
+        ASSERT_TRUE(standin::WriteWholeFile(working + name + L"\\a\\part", "x"));
+        ASSERT_TRUE(standin::WriteWholeFile(working + name + L".deleting", ""));
+    }
+    // As the deleter of another conversion holds it.
+    const UniqueHandle held{
+        CreateFileW((working + L"@ZAV@held.deleting").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr)};
+    ASSERT_TRUE(held);
+
+    { const TempFolderGuard own{L"@ZAV@own"}; }
+    EXPECT_TRUE(WaitUntil([&] {
+        return ListFolder(working) == std::vector<std::wstring>{L"@ZAV@held", L"@ZAV@held.deleting"};
+    }));
 }
 
 TEST(Files, NameTheAssociatedProgramAndItsVersionTexts) {

@@ -210,6 +210,25 @@ TEST(XpsRoute, AHostilePackageEndsWithinItsTimeOutsAndBoundsWithAClearResult) {
     }
 }
 
+TEST(XpsRoute, PrintOutReturnsInTimeAndWhatItLeavesIsDeletedAfterwards) {
+    // More folders than can be made in time, and than can be deleted in a moment.
+    XpsPackage folders{{""}};
+    AddDeepFolders(folders, 1000);
+    constexpr long kTimeout = 5000;
+    constexpr long kGrace = 3000;
+    const RoleProcess conversion{
+        L"ConvertWithShortTimeOuts",
+        {WriteTestFile(L"folders.xps", folders.Bytes()), TestPath(L"figures"), std::to_wstring(kTimeout)}};
+    EXPECT_THAT(conversion.Wait(), testing::AnyOf(prnConversionCannotCreateTempData, prnConversionInitTimeout));
+    EXPECT_LT(ReadFigures(TestPath(L"figures")).printOutMilliseconds, kTimeout + kGrace);
+
+    // The process may have exited while it was deleting; the next conversion sees to what it left.
+    CPrintJob job{Product()};
+    EXPECT_EQ(Convert(job, WritePackage(XpsPackage{{""}})), kConverted);
+    EXPECT_TRUE(WaitUntil([] { return ListFolder(WorkingFolder()).empty(); }));
+    ExpectNothingLeftBehind(kHelper);
+}
+
 TEST(XpsRoute, ALinksFileThatNeverReachesThePrinterIsRemoved) {
     const std::wstring input = WritePackage(XpsPackage{{""}});
     CPrintJob job{Product()};
