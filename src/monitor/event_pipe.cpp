@@ -4,7 +4,6 @@
 #include "core/message_pump.h"
 #include "core/scope_exit.h"
 #include "core/unique_handle.h"
-#include "monitor/pipe_instance.h"
 
 namespace zav::ornivex::printer {
 namespace {
@@ -16,7 +15,7 @@ constexpr DWORD kBusyWaitMs = 250;
 UniqueHandle OpenPipe(const std::wstring& name) {
     // Anyone may have made the pipe, so its server may learn who we are but not act as us.
     const auto open = [&] {
-        return CreateFileW(name.c_str(), kPipeClientRights, 0, nullptr, OPEN_EXISTING,
+        return CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                            FILE_FLAG_OVERLAPPED | SECURITY_SQOS_PRESENT | SECURITY_IDENTIFICATION, nullptr);
     };
     const HANDLE pipe = open();

@@ -30,9 +30,9 @@ std::wstring MakePipeSecurity(std::initializer_list<std::wstring> clientSids) {
         swprintf(mask, std::size(mask), L"0x%lx", rights);
         return L"(A;;" + std::wstring{mask} + L";;;" + sid + L")";
     };
-    // Nobody may change the rights or the owner. The owner's entry takes the place of what its account could
-    // otherwise do, and lets the server make its further instances.
-    std::wstring security = L"D:P" + entry(kPipeClientRights | FILE_CREATE_PIPE_INSTANCE, L"OW");
+    // Nobody may change the rights or the owner: the owner's entry takes the place of what its account could otherwise
+    // do.
+    std::wstring security = L"D:P" + entry(kPipeClientRights, L"OW");
     for (const std::wstring& sid : clientSids) security += entry(kPipeClientRights, sid);
     return security;
 }

@@ -21,9 +21,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// What a client asks for when it opens one of the library's pipes: reading and writing its data, and switching it to
-/// messages. GENERIC_WRITE would ask for the right to create instances too, which no client has.
-inline constexpr DWORD kPipeClientRights = FILE_GENERIC_READ | FILE_WRITE_DATA | FILE_WRITE_ATTRIBUTES;
+/// What a client of one of the library's pipes may ask for: GENERIC_READ | GENERIC_WRITE, and never the right to change
+/// the pipe's rights or owner. Writing includes creating instances, which no client can: the server makes every
+/// instance that the pipe may have at its start, and holds them until it stops.
+inline constexpr DWORD kPipeClientRights = FILE_GENERIC_READ | FILE_GENERIC_WRITE;
 
 /// The rights on a pipe that the accounts with these SIDs (in text form) may open as clients.
 std::wstring MakePipeSecurity(std::initializer_list<std::wstring> clientSids);

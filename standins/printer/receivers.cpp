@@ -21,9 +21,8 @@ static_assert(sizeof(PipeRequest) == 20);
 
 Handle ConnectToPipe(const std::wstring& name) {
     for (const ULONGLONG deadline = GetTickCount64() + kPatienceMs; GetTickCount64() < deadline;) {
-        // GENERIC_WRITE would ask for the right to create instances of the pipe, which the library gives nobody.
-        const HANDLE pipe = CreateFileW(name.c_str(), GENERIC_READ | FILE_WRITE_DATA | FILE_WRITE_ATTRIBUTES, 0,
-                                        nullptr, OPEN_EXISTING, FILE_FLAG_OVERLAPPED, nullptr);
+        const HANDLE pipe = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                        FILE_FLAG_OVERLAPPED, nullptr);
         if (pipe != INVALID_HANDLE_VALUE) return {pipe, CloseHandle};
         if (GetLastError() != ERROR_PIPE_BUSY) break;
         WaitNamedPipeW(name.c_str(), 250);

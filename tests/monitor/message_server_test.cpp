@@ -107,7 +107,7 @@ TEST(MessageServer, ServesAClientForEachInstanceAndFailsWhenTheNameIsTaken) {
     EXPECT_EQ(Receive(Send(kTwentyOne)), 42);
 }
 
-TEST(MessageServer, LetsEveryoneReadAndWriteButNotServe) {
+TEST(MessageServer, LetsEveryoneReadAndWriteButNobodyServeOrChangeItsRights) {
     PipeDispatcher dispatcher{Doubler()};
     dispatcher.StartServing();
 
@@ -126,12 +126,12 @@ TEST(MessageServer, LetsEveryoneReadAndWriteButNotServe) {
                                                                                              : "other";
         granted[who] |= entry->Mask;
     }
-    EXPECT_THAT(granted,
-                testing::UnorderedElementsAre(
-                    testing::Pair("everyone", DWORD{FILE_GENERIC_READ | FILE_WRITE_DATA | FILE_WRITE_ATTRIBUTES}),
-                    testing::Pair("owner", DWORD{FILE_GENERIC_READ | FILE_WRITE_DATA | FILE_WRITE_ATTRIBUTES |
-                                                 FILE_CREATE_PIPE_INSTANCE})));
+    // What a client that opens the pipe for reading and writing asks for, and neither WRITE_DAC nor WRITE_OWNER.
+    constexpr ACCESS_MASK kReadAndWrite = FILE_GENERIC_READ | FILE_GENERIC_WRITE;
+    EXPECT_THAT(granted, testing::UnorderedElementsAre(testing::Pair("everyone", kReadAndWrite),
+                                                       testing::Pair("owner", kReadAndWrite)));
 
+    // The one instance is the server's from its start to its stop.
     const RoleProcess secondServer{L"CreatePipeInstance", {kPipe}};
     EXPECT_EQ(secondServer.Wait(), 0);
 }
