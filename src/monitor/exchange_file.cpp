@@ -58,6 +58,19 @@ DWORD MakePath(const std::wstring& base, DWORD jobNumber, std::wstring& path) {
     return number;
 }
 
+UniqueHandle OpenToRead(const std::wstring& path) {
+    return UniqueHandle{CreateFileW(path.c_str(), GENERIC_READ | READ_CONTROL, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr)};
+}
+
+bool ReadRecord(HANDLE file, _t_BCastOption& record) {
+    FlatBCastOption flat;
+    DWORD count = 0;
+    if (!ReadFile(file, &flat, sizeof flat, &count, nullptr) || count != sizeof flat) return false;
+    ScrambleExchangeData(&flat, sizeof flat);
+    return FromFileForm(flat, record);
+}
+
 bool WriteRecord(HANDLE file, const _t_BCastOption& record) {
     FlatBCastOption flat;
     if (record.size != sizeof record || !ToFileForm(record, flat)) return false;
@@ -85,10 +98,8 @@ DWORD GetExchangeFilePath(DWORD jobNumber, std::wstring& path) {
 }
 
 bool ReadExchangeFile(_t_BCastOption& record, const std::wstring& path) {
-    FlatBCastOption flat;
-    if (ReadFileStart(path, &flat, sizeof flat) != sizeof flat) return false;
-    ScrambleExchangeData(&flat, sizeof flat);
-    return FromFileForm(flat, record);
+    const UniqueHandle file = OpenToRead(path);
+    return file && ReadRecord(file.Get(), record);
 }
 
 // Overwritten in place: emptying a file first makes some file systems flush it.
@@ -105,13 +116,16 @@ std::optional<JobRecordFile> ReadJobRecord(DWORD jobNumber, _t_BCastOption& reco
     if (auto machineFolder = GetMachineTempFolder()) folders.push_back(std::move(*machineFolder));
 
     const auto found = std::make_unique<_t_BCastOption>();
-    for (const std::wstring& folder : folders) {
-        JobRecordFile file;
-        if (!MakePath(folder, jobNumber, file.path) || !FileExists(file.path) || !ReadExchangeFile(*found, file.path) ||
-            (isTheJobs && !isTheJobs(*found)))
-            continue;
+    for (std::size_t index = 0; index < folders.size(); ++index) {
+        JobRecordFile file{.inMachineFolder = index > 0};
+        if (!MakePath(folders[index], jobNumber, file.path)) continue;
+        // Read through the handle whose rights are checked, so that the file cannot be swapped in between.
+        const UniqueHandle handle = OpenToRead(file.path);
+        if (!handle || !ReadRecord(handle.Get(), *found)) continue;
+        file.trusted = IsTrustedFile(handle.Get());
+        if (isTheJobs && !isTheJobs(*found, file)) continue;
         record = *found;
-        file.mayHoldSecrets = IsPrivateFile(file.path) && IsCurrentUsersProcess(record.processId);
+        file.mayHoldSecrets = file.trusted && IsCurrentUsersProcess(record.processId);
         return file;
     }
     return std::nullopt;
@@ -120,14 +134,19 @@ std::optional<JobRecordFile> ReadJobRecord(DWORD jobNumber, _t_BCastOption& reco
 bool WriteJobRecord(const JobRecordFile& file, const _t_BCastOption& record) {
     const UniqueHandle handle{CreateFileW(file.path.c_str(), GENERIC_WRITE | READ_CONTROL, 0, nullptr, OPEN_EXISTING,
                                           FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr)};
-    return handle && (!file.mayHoldSecrets || IsPrivateFile(handle.Get())) && WriteRecord(handle.Get(), record);
+    return handle && (!file.trusted || IsTrustedFile(handle.Get())) && WriteRecord(handle.Get(), record);
 }
 
 bool WithholdSecrets(_t_BCastOption& record, const _t_BCastOption& asRead) {
     const bool password = PutBack(record.digitalIdPassword, asRead.digitalIdPassword);
+    bool banner = PutBack(record.bannerMessage, asRead.bannerMessage);
+    if (const DWORD flag = asRead.flags & kJobHasBanner; (record.flags & kJobHasBanner) != flag) {
+        record.flags = (record.flags & ~kJobHasBanner) | flag;
+        banner = true;
+    }
     const bool owner = PutBack(record.settings.security.ownerPassword, asRead.settings.security.ownerPassword);
     const bool user = PutBack(record.settings.security.userPassword, asRead.settings.security.userPassword);
-    return password || owner || user;
+    return password || banner || owner || user;
 }
 
 }  // namespace zav::ornivex::printer

@@ -23,13 +23,17 @@ bool WriteExchangeFile(const _t_BCastOption& record, const std::wstring& path);
 /// Where the record of an announced job was found.
 struct JobRecordFile {
     std::wstring path;
-    /// Whether the record may be given secrets: its file is the current user's own, which no other account may change,
-    /// and the process that prints the job runs as the current user.
+    /// In the machine's folder, where any account may put a file.
+    bool inMachineFolder = false;
+    /// Whether no account but the trusted ones may change the file (IsTrustedFile).
+    bool trusted = false;
+    /// Whether the record may be given secrets: its file is trusted, and the process that prints the job runs as the
+    /// current user.
     bool mayHoldSecrets = false;
 };
 
 /// A record says that it is some job's when `isTheJobs` accepts it.
-using JobRecordTest = std::function<bool(const _t_BCastOption& record)>;
+using JobRecordTest = std::function<bool(const _t_BCastOption& record, const JobRecordFile& file)>;
 
 /// The record of an announced job. A leftover file of an older job with the same number may lie in the user's folder
 /// as well as in the machine's, so the first of the two that holds a record for which `isTheJobs` holds is taken.
@@ -37,11 +41,11 @@ using JobRecordTest = std::function<bool(const _t_BCastOption& record)>;
 std::optional<JobRecordFile> ReadJobRecord(DWORD jobNumber, _t_BCastOption& record,
                                            const JobRecordTest& isTheJobs = nullptr);
 /// Writes the record back where it was found. A receiver that is late does not bring back the file of a job that has
-/// ended, and a file that may hold secrets must still be private.
+/// ended, and a file that was trusted must still be.
 bool WriteJobRecord(const JobRecordFile& file, const _t_BCastOption& record);
 
-/// Puts back what `asRead` holds in the fields of secrets: the digital-ID password and the two PDF passwords. True when
-/// that changed the record.
+/// Puts back what `asRead` holds in the fields of secrets: the digital-ID password, the banner and the two PDF
+/// passwords. True when that changed the record.
 bool WithholdSecrets(_t_BCastOption& record, const _t_BCastOption& asRead);
 
 }  // namespace zav::ornivex::printer

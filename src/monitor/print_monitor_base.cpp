@@ -296,7 +296,10 @@ LRESULT CPrintMonitorBase::OnEnd(DWORD jobId, LPARAM endCode) {
 }
 
 std::optional<JobRecordFile> CPrintMonitorBase::ReadOwnRecord(DWORD jobId, HWND window, _t_BCastOption& record) const {
-    return ReadJobRecord(jobId, record, [&](const _t_BCastOption& found) {
+    return ReadJobRecord(jobId, record, [&](const _t_BCastOption& found, const JobRecordFile& file) {
+        // Any account may put a file into the machine's folder, but only a printer side of a trusted one announces
+        // jobs.
+        if (file.inMachineFolder && !file.trusted) return false;
         // Another receiver has taken the job.
         if (!*found.outputFileName || (found.ownerWindow && found.ownerWindow != window)) return false;
         // A job that no process prints is another conversion's, which only announces it and makes the PDF itself.

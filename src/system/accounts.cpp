@@ -48,32 +48,51 @@ std::wstring QuerySessionText(DWORD session, WTS_INFO_CLASS what) {
                : L"";
 }
 
-// The accounts whose right to change a file takes nothing from its owner: they may do anything on the machine anyway.
-bool IsTrustedWriter(PSID sid, const std::wstring& currentUser) {
-    for (const WELL_KNOWN_SID_TYPE type : {WinLocalSystemSid, WinBuiltinAdministratorsSid, WinCreatorOwnerRightsSid}) {
+// The accounts that a printer side may run under, which can change much more than a job's file anyway, and the user's
+// own.
+bool IsTrustedAccount(PSID sid, PSID user, PSID defaultOwner) {
+    for (const WELL_KNOWN_SID_TYPE type :
+         {WinLocalSystemSid, WinLocalServiceSid, WinNetworkServiceSid, WinBuiltinAdministratorsSid}) {
         if (IsWellKnownSid(sid, type)) return true;
     }
-    return TextOf(sid) == currentUser;
+    return EqualSid(sid, user) || (defaultOwner && EqualSid(sid, defaultOwner));
 }
 
-bool IsPrivate(PSID owner, const ACL* rights) {
-    const std::wstring currentUser = CurrentUserSidText();
+}  // namespace
+
+bool IsTrustedRecordSecurity(PSID owner, const ACL* rights, PSID user, PSID defaultOwner) {
     // Without a list of rights, everyone may do everything.
-    if (currentUser.empty() || TextOf(owner) != currentUser || !rights) return false;
+    if (!owner || !rights || !user || !IsTrustedAccount(owner, user, defaultOwner)) return false;
     for (DWORD index = 0; index < rights->AceCount; ++index) {
         ACE_HEADER* entry = nullptr;
         if (!GetAce(const_cast<ACL*>(rights), index, reinterpret_cast<void**>(&entry))) return false;
         if (entry->AceType == ACCESS_DENIED_ACE_TYPE || (entry->AceFlags & INHERIT_ONLY_ACE)) continue;
         // An entry of any other kind might grant something.
         if (entry->AceType != ACCESS_ALLOWED_ACE_TYPE) return false;
-        const auto* allowed = reinterpret_cast<const ACCESS_ALLOWED_ACE*>(entry);
-        if ((allowed->Mask & kChangeRights) && !IsTrustedWriter(const_cast<DWORD*>(&allowed->SidStart), currentUser))
+        auto* const allowed = reinterpret_cast<ACCESS_ALLOWED_ACE*>(entry);
+        const PSID grantee = &allowed->SidStart;
+        // The owner's rights are a trusted account's.
+        if ((allowed->Mask & kChangeRights) && !IsWellKnownSid(grantee, WinCreatorOwnerRightsSid) &&
+            !IsTrustedAccount(grantee, user, defaultOwner))
             return false;
     }
     return true;
 }
 
-}  // namespace
+bool IsTrustedFile(HANDLE file) {
+    PSID owner = nullptr;
+    ACL* rights = nullptr;
+    Unique<PSECURITY_DESCRIPTOR, &LocalFree> security;
+    const TokenIdentity identity = ReadTokenIdentity();
+    return FileSecurityFunction()(file, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION, &owner,
+                                  nullptr, &rights, nullptr, security.Put()) == ERROR_SUCCESS &&
+           IsTrustedRecordSecurity(owner, rights, identity.User(), identity.DefaultOwner());
+}
+
+decltype(&GetSecurityInfo)& FileSecurityFunction() {
+    static decltype(&GetSecurityInfo) function = &GetSecurityInfo;
+    return function;
+}
 
 std::wstring GetProcessUserSid(DWORD pid) {
     const UniqueHandle process{pid ? OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid) : nullptr};
@@ -95,24 +114,6 @@ std::wstring GetSessionUserSid(DWORD session) {
     if (user.empty()) return L"";
     const std::wstring domain = QuerySessionText(session, WTSDomainName);
     return GetAccountSid(domain.empty() ? user : domain + L'\\' + user);
-}
-
-bool IsPrivateFile(HANDLE file) {
-    PSID owner = nullptr;
-    ACL* rights = nullptr;
-    Unique<PSECURITY_DESCRIPTOR, &LocalFree> security;
-    return GetSecurityInfo(file, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION, &owner,
-                           nullptr, &rights, nullptr, security.Put()) == ERROR_SUCCESS &&
-           IsPrivate(owner, rights);
-}
-
-bool IsPrivateFile(const std::wstring& path) {
-    PSID owner = nullptr;
-    ACL* rights = nullptr;
-    Unique<PSECURITY_DESCRIPTOR, &LocalFree> security;
-    return GetNamedSecurityInfoW(path.c_str(), SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION,
-                                 &owner, nullptr, &rights, nullptr, security.Put()) == ERROR_SUCCESS &&
-           IsPrivate(owner, rights);
 }
 
 DWORD GetPipeClientProcessId(HANDLE pipe) {

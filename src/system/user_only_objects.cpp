@@ -9,13 +9,6 @@
 namespace zav::ornivex::printer {
 namespace {
 
-// The user whom the calling thread acts for, and the owner that its objects get by default, which for an
-// administrator may be the administrators' group.
-struct TokenIdentity {
-    std::vector<BYTE> user;
-    std::vector<BYTE> defaultOwner;
-};
-
 std::vector<BYTE> TokenPart(HANDLE token, TOKEN_INFORMATION_CLASS part) {
     DWORD size = 0;
     GetTokenInformation(token, part, nullptr, 0, &size);
@@ -23,6 +16,8 @@ std::vector<BYTE> TokenPart(HANDLE token, TOKEN_INFORMATION_CLASS part) {
     if (size == 0 || !GetTokenInformation(token, part, bytes.data(), size, &size)) return {};
     return bytes;
 }
+
+}  // namespace
 
 TokenIdentity ReadTokenIdentity() {
     UniqueHandle token;
@@ -32,21 +27,18 @@ TokenIdentity ReadTokenIdentity() {
     return {TokenPart(token.Get(), TokenUser), TokenPart(token.Get(), TokenOwner)};
 }
 
-PSID UserOf(const TokenIdentity& identity) {
-    return identity.user.empty() ? nullptr : reinterpret_cast<const TOKEN_USER*>(identity.user.data())->User.Sid;
+PSID TokenIdentity::User() const {
+    return user.empty() ? nullptr : reinterpret_cast<const TOKEN_USER*>(user.data())->User.Sid;
 }
 
-PSID DefaultOwnerOf(const TokenIdentity& identity) {
-    return identity.defaultOwner.empty() ? nullptr
-                                         : reinterpret_cast<const TOKEN_OWNER*>(identity.defaultOwner.data())->Owner;
+PSID TokenIdentity::DefaultOwner() const {
+    return defaultOwner.empty() ? nullptr : reinterpret_cast<const TOKEN_OWNER*>(defaultOwner.data())->Owner;
 }
-
-}  // namespace
 
 std::wstring CurrentUserSidText() {
     const TokenIdentity identity = ReadTokenIdentity();
     wchar_t* text = nullptr;
-    if (!UserOf(identity) || !ConvertSidToStringSidW(UserOf(identity), &text)) return {};
+    if (!identity.User() || !ConvertSidToStringSidW(identity.User(), &text)) return {};
     const Unique<HLOCAL, &LocalFree> ownsText{text};
     return text;
 }
@@ -70,8 +62,8 @@ bool IsOwnedByCurrentUser(HANDLE object) {
         return false;
     const Unique<PSECURITY_DESCRIPTOR, &LocalFree> ownsDescriptor{descriptor};
     const TokenIdentity identity = ReadTokenIdentity();
-    return owner && ((UserOf(identity) && EqualSid(owner, UserOf(identity))) ||
-                     (DefaultOwnerOf(identity) && EqualSid(owner, DefaultOwnerOf(identity))));
+    return owner && ((identity.User() && EqualSid(owner, identity.User())) ||
+                     (identity.DefaultOwner() && EqualSid(owner, identity.DefaultOwner())));
 }
 
 }  // namespace zav::ornivex::printer

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/unique_handle.h"
 
@@ -17,6 +18,19 @@ enum class NamedObjectOwner {
     /// Nothing could be made or opened under the name, for want of resources.
     kNone,
 };
+
+/// The user whom the calling thread acts for, and the owner that its new objects get by default, which for an
+/// administrator or the system's account is the administrators' group.
+struct TokenIdentity {
+    std::vector<BYTE> user;
+    std::vector<BYTE> defaultOwner;
+
+    /// Null when it could not be read.
+    PSID User() const;
+    PSID DefaultOwner() const;
+};
+
+TokenIdentity ReadTokenIdentity();
 
 /// The security identifier of the user whom the calling thread acts for, in its text form; empty when it cannot be
 /// read.

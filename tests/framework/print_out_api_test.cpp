@@ -1,6 +1,8 @@
 // The whole road of a PrintOut, travelled with the image route.
 #include <future>
 
+#include "printer/exchange_file.h"
+#include "printer/receivers.h"
 #include "support/jobs.h"
 #include "support/linux_tools.h"
 #include "support/pdf.h"
@@ -262,6 +264,35 @@ TEST(PrintOut, StoredSecurityWithoutPasswordsIsRefusedOnEveryCall) {
         for (int call = 1; call <= 2; ++call) EXPECT_EQ(Convert(*job, input).thrown, prnInvalidParameter) << call;
     }
     EXPECT_THAT(ReadJournal("ZAVPRNIM.EXE"), IsEmpty());
+}
+
+TEST(PrintOut, TakesNoRecordThatAnotherAccountPlantedInTheMachinesFolder) {
+    using namespace standin::job_record;
+    SetRegistryText(HKEY_LOCAL_MACHINE, L"SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Environment", L"TEMP",
+                    TestPath(L"machine"));
+    CreateDirectoryW(TestPath(L"machine").c_str(), nullptr);
+    const HANDLE planted = CreateEventW(nullptr, TRUE, FALSE, L"planted");
+    CPrintJob job{Product()};
+    job.SetPageConversionTimeout(5000);
+    auto outcome = std::async(std::launch::async,
+                              [&] { return Convert(job, WriteDocument(L"in.png", "await before-init planted")); });
+
+    // While the printer has yet to announce the job, a record that names its process comes under another number.
+    ASSERT_TRUE(WaitForJournal("printer", "document "));
+    const standin::ExchangeFile file{true};
+    standin::Block record = standin::Block::Zeroed(kSize);
+    record.Set(kRecordSize, kSize);
+    record.Set(kProcessId, FindProcesses(kHelper).at(0));
+    record.Set(kOutput, L"planted.pdf");
+    ASSERT_TRUE(file.Write(record));
+    LetEveryoneChange(file.Path());
+    EXPECT_EQ(standin::SendToWindow(standin::ReceiverWindows().at(0), standin::kPrintInit, file.Number(), 0), 0);
+    const std::optional<standin::Block> untouched = file.Read();
+    EXPECT_TRUE(untouched && untouched->bytes == record.bytes) << "written into";
+    SetEvent(planted);
+
+    EXPECT_EQ(outcome.get(), kConverted);
+    EXPECT_THAT(PdfPageTexts(OutputPath()), ElementsAre("Test page 1"));
 }
 
 TEST(PrintOut, RelativePathsAreTheCallersNotTheHosts) {

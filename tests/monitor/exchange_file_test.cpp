@@ -1,8 +1,5 @@
 #include "monitor/exchange_file.h"
 
-#include <aclapi.h>
-#include <sddl.h>
-
 #include "core/unique_handle.h"
 #include "printer/scrambler.h"
 #include "support/record_bytes.h"
@@ -104,11 +101,6 @@ TEST(ExchangeFile, IsSoughtInTheUsersFolderThenInTheMachines) {
 }
 
 TEST(ExchangeFile, MayHoldSecretsInTheUsersPrivateFileOfTheUsersOwnJob) {
-    Unique<PSECURITY_DESCRIPTOR, &LocalFree> everyone;
-    ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:(A;;FA;;;WD)", SDDL_REVISION_1, everyone.Put(), nullptr);
-    BOOL present = FALSE, defaulted = FALSE;
-    ACL* everyoneMayWrite = nullptr;
-    GetSecurityDescriptorDacl(everyone.Get(), &present, &everyoneMayWrite, &defaulted);
     const struct {
         DWORD processId;
         bool shared, mayHoldSecrets;
@@ -126,8 +118,7 @@ TEST(ExchangeFile, MayHoldSecretsInTheUsersPrivateFileOfTheUsersOwnJob) {
         auto file = ReadJobRecord(number, record);
         ASSERT_TRUE(file);
         if (row.shared) {
-            SetNamedSecurityInfoW(file->path.data(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr,
-                                  everyoneMayWrite, nullptr);
+            LetEveryoneChange(file->path);
             file = ReadJobRecord(number, record);
         }
         EXPECT_EQ(file->mayHoldSecrets, row.mayHoldSecrets) << "row " << &row - cases;

@@ -112,24 +112,31 @@ TEST_F(PrintMonitor, TakesItsJobWhereverItsRecordLies) {
 }
 
 TEST_F(PrintMonitor, PutsItsJobsSecretsOnlyIntoARecordThatMayHoldThem) {
-    log.respond = [](const std::string&, CPrintJobInfo* info) {
-        if (info) info->SetDigitalIDPassword(L"secret");
-        return prnMonitorContinue;
-    };
     const struct {
         DWORD host;
+        void (CPrintJobInfo::*set)(const wchar_t*);
         LRESULT answer;
-        const wchar_t* password;
+        const wchar_t* secret;
     } cases[] = {
-        {GetCurrentProcessId(), 0, L"secret"}, {kHostId, 0x30, L""},  // No such process runs as the user.
+        {GetCurrentProcessId(), &CPrintJobInfo::SetDigitalIDPassword, 0, L"secret"},
+        {GetCurrentProcessId(), &CPrintJobInfo::SetBannerMessage, 0, L"secret"},
+        // No such process runs as the user.
+        {kHostId, &CPrintJobInfo::SetDigitalIDPassword, 0x30, L""},
+        {kHostId, &CPrintJobInfo::SetBannerMessage, 0x30, L""},
     };
     for (const auto& row : cases) {
+        log.respond = [&](const std::string&, CPrintJobInfo* info) {
+            if (info) (info->*row.set)(L"secret");
+            return prnMonitorContinue;
+        };
         const DWORD job = NewJob(row.host);
         monitor.Start(row.host, &request);
-        EXPECT_EQ(Send(PrintEvent::kInit, job), row.answer);
+        EXPECT_EQ(Send(PrintEvent::kInit, job), row.answer) << "row " << &row - cases;
         _t_BCastOption record{};
         ASSERT_TRUE(ReadJobRecord(job, record));
-        EXPECT_STREQ(record.digitalIdPassword, row.password);
+        const bool banner = row.set == &CPrintJobInfo::SetBannerMessage;
+        EXPECT_STREQ(banner ? record.bannerMessage : record.digitalIdPassword, row.secret) << "row " << &row - cases;
+        EXPECT_EQ(record.flags & kJobHasBanner, banner && *row.secret ? kJobHasBanner : 0) << "row " << &row - cases;
         monitor.SetCompleted();
         monitor.Stop();
     }

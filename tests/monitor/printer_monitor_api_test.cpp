@@ -1,6 +1,3 @@
-#include <aclapi.h>
-#include <sddl.h>
-
 #include <list>
 
 #include "printer/exchange_file.h"
@@ -86,12 +83,6 @@ TEST(PrinterMonitor, GivesItsSecretsToNoRecordThatAnotherAccountMayChange) {
     Watcher watcher;
     watcher.monitor.SetBannerMessage(L"Draft");
     watcher.monitor.SetSignatureDigitalIDPassword(L"secret");
-    PSECURITY_DESCRIPTOR everyone = nullptr;
-    ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:(A;;FA;;;WD)", SDDL_REVISION_1, &everyone, nullptr);
-    const std::unique_ptr<void, decltype(&LocalFree)> ownsEveryone{everyone, LocalFree};
-    BOOL present = FALSE, defaulted = FALSE;
-    ACL* everyoneMayWrite = nullptr;
-    GetSecurityDescriptorDacl(everyone, &present, &everyoneMayWrite, &defaulted);
 
     for (const bool planted : {false, true}) {
         // As anyone may, in the machine's folder, for a job of a process that runs as the user.
@@ -100,9 +91,7 @@ TEST(PrinterMonitor, GivesItsSecretsToNoRecordThatAnotherAccountMayChange) {
         record.Set(kRecordSize, kSize);
         record.Set(kProcessId, GetCurrentProcessId());
         ASSERT_TRUE(file.Write(record));
-        if (planted)
-            SetNamedSecurityInfoW(const_cast<wchar_t*>(file.Path()), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr,
-                                  nullptr, everyoneMayWrite, nullptr);
+        if (planted) LetEveryoneChange(file.Path());
 
         EXPECT_EQ(standin::SendToWindow(standin::ReceiverWindows().at(0), standin::kPrintInit, file.Number(), 0), 0);
         const std::optional<standin::Block> written = file.Read();

@@ -30,16 +30,18 @@ Outcome Convert(CPrintJob& job, const std::wstring& input, const std::wstring& o
     return {thrown, job.GetConversionResult()};
 }
 
-int CountProcesses(const std::wstring& imageName) {
+std::vector<DWORD> FindProcesses(const std::wstring& imageName) {
     const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
     PROCESSENTRY32W entry{sizeof entry};
-    int count = 0;
+    std::vector<DWORD> found;
     for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry)) {
-        count += lstrcmpiW(entry.szExeFile, imageName.c_str()) == 0;
+        if (lstrcmpiW(entry.szExeFile, imageName.c_str()) == 0) found.push_back(entry.th32ProcessID);
     }
     CloseHandle(snapshot);
-    return count;
+    return found;
 }
+
+int CountProcesses(const std::wstring& imageName) { return static_cast<int>(FindProcesses(imageName).size()); }
 
 void ExpectNothingLeftBehind(const std::wstring& hostImage) {
     EXPECT_THAT(ListFolder(WorkingFolder()), testing::IsEmpty());

@@ -38,7 +38,8 @@ constexpr Outcome FailedWith(int conversionResult) {
 std::wstring OutputPath();
 Outcome Convert(CPrintJob& job, const std::wstring& input, const std::wstring& output = OutputPath());
 
-/// How many processes have this image name.
+/// The processes that have this image name.
+std::vector<DWORD> FindProcesses(const std::wstring& imageName);
 int CountProcesses(const std::wstring& imageName);
 /// Expects every process of `hostImage` to end, and the working folder to be empty.
 void ExpectNothingLeftBehind(const std::wstring& hostImage);

@@ -1,5 +1,7 @@
 #include "support/testing.h"
 
+#include <aclapi.h>
+#include <sddl.h>
 #include <shlobj.h>
 
 #include <algorithm>
@@ -36,6 +38,19 @@ std::wstring ExchangeFolder() {
 }
 
 bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+void LetEveryoneChange(const std::wstring& path) {
+    PSECURITY_DESCRIPTOR everyone = nullptr;
+    ASSERT_TRUE(
+        ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:(A;;FA;;;WD)", SDDL_REVISION_1, &everyone, nullptr));
+    const std::unique_ptr<void, decltype(&LocalFree)> ownsEveryone{everyone, LocalFree};
+    BOOL present = FALSE, defaulted = FALSE;
+    ACL* everyoneMayChange = nullptr;
+    GetSecurityDescriptorDacl(everyone, &present, &everyoneMayChange, &defaulted);
+    EXPECT_EQ(SetNamedSecurityInfoW(const_cast<wchar_t*>(path.c_str()), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION,
+                                    nullptr, nullptr, everyoneMayChange, nullptr),
+              ERROR_SUCCESS);
+}
 
 std::vector<std::wstring> ListFolder(const std::wstring& folder) {
     std::vector<std::wstring> names;

@@ -38,6 +38,8 @@ void ScriptHost(std::string_view fileName, std::string_view script);
 std::wstring ExchangeFolder();
 
 bool Exists(const std::wstring& path);
+/// Lets every account change the file, as one planted by another account may.
+void LetEveryoneChange(const std::wstring& path);
 /// The names in a folder, sorted.
 std::vector<std::wstring> ListFolder(const std::wstring& folder);
 
