@@ -101,18 +101,20 @@ DWORD WINAPI RunWork(void* argument) {
 
 }  // namespace
 
-void RunOnNewThread(std::function<void()> work) {
+bool RunOnNewThread(std::function<void()> work) {
     auto owned = std::make_unique<NewThreadWork>(NewThreadWork{std::move(work)});
     if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<const wchar_t*>(&RunWork),
                             &owned->module))
-        return;
-    if (const HANDLE thread = CreateThread(nullptr, 0, RunWork, owned.get(), 0, nullptr)) {
-        // The thread owns the work now.
-        owned.release();
-        CloseHandle(thread);
-    } else {
+        return false;
+    const HANDLE thread = CreateThread(nullptr, 0, RunWork, owned.get(), 0, nullptr);
+    if (!thread) {
         FreeLibrary(owned->module);
+        return false;
     }
+    // The thread owns the work now.
+    owned.release();
+    CloseHandle(thread);
+    return true;
 }
 
 }  // namespace zav::ornivex::core

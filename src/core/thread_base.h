@@ -56,7 +56,7 @@ private:
 };
 
 /// Runs `work` on a thread of its own, which holds the module that runs it until it is done. For what a thread cannot
-/// wait for itself. Without such a thread `work` is dropped, and neither done nor destroyed.
-void RunOnNewThread(std::function<void()> work);
+/// wait for itself. Without such a thread `work` is dropped, and neither done nor destroyed: then false.
+bool RunOnNewThread(std::function<void()> work);
 
 }  // namespace zav::ornivex::core

@@ -1,16 +1,18 @@
 #include "monitor/event_sender.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <utility>
 
 #include "core/critical_section.h"
 #include "core/event.h"
 #include "core/message_pump.h"
-#include "core/module.h"
 #include "core/scope_exit.h"
 #include "core/stopwatch.h"
 #include "core/text.h"
+#include "core/thread_base.h"
 #include "monitor/event_pipe.h"
 #include "monitor/exchange_file.h"
 #include "system/top_level_windows.h"
@@ -49,44 +51,121 @@ private:
     std::vector<HWND> m_windows;
 };
 
-// An answer that the calling thread waits for. The callback finds it by its ticket and not by its address, because it
-// may come after the wait is over. Waits nest when a dispatched message starts another conversion.
-class AwaitedAnswer {
-public:
-    AwaitedAnswer() : m_outer{std::exchange(s_innermost, this)} {}
-    AwaitedAnswer(const AwaitedAnswer&) = delete;
-    AwaitedAnswer& operator=(const AwaitedAnswer&) = delete;
-    ~AwaitedAnswer() { s_innermost = m_outer; }
+// The answer to one event, which the asking thread waits for as long as it wants to.
+struct Answer {
+    const Event arrived{Event::kManualReset};
+    // Under the announcer's lock.
+    std::optional<LRESULT> value;
+    bool sent = false;
+    bool givenUp = false;
+};
 
-    bool Ask(HWND window, UINT message, WPARAM wParam, LPARAM lParam) const {
-        return SendMessageCallbackW(window, message, wParam, lParam, Receive, m_ticket);
+// Sends the events that are waited for, for every thread of the process. An answer goes back to the thread that sent
+// the event, whenever it comes: this one runs for as long as answers are due, so that a late one still arrives after
+// the thread that asked has ended, and its receiver is waited for again. It holds the library while it runs.
+class Announcer {
+public:
+    // Never destroyed, as its thread may still run when the process exits.
+    static Announcer& Instance() {
+        static Announcer* const announcer = new Announcer;
+        return *announcer;
     }
 
-    std::optional<LRESULT> Wait(DWORD ms) const {
-        WaitForAnyWithMessagePump({m_arrived.Get()}, ms);
-        return m_answer;
+    std::shared_ptr<Answer> Ask(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        auto answer = std::make_shared<Answer>();
+        const std::scoped_lock lock{m_lock};
+        m_requests.push_back({window, message, wParam, lParam, answer});
+        if (!m_running) m_running = core::RunOnNewThread([this] { Serve(); });
+        if (!m_running) {
+            m_requests.clear();
+            answer->arrived.Set();
+        }
+        m_work.Set();
+        return answer;
+    }
+
+    // The answer that has come, if any. Without one, the receiver, if its window is still there, counts as
+    // unanswering until its answer comes.
+    std::optional<LRESULT> Collect(Answer& answer, HWND window) {
+        const std::scoped_lock lock{m_lock};
+        if (!answer.value && answer.sent && !answer.givenUp && IsWindow(window)) {
+            answer.givenUp = true;
+            UnansweringReceivers::Instance().Add(window);
+        }
+        return answer.value;
     }
 
 private:
-    static void CALLBACK Receive(HWND window, UINT, ULONG_PTR ticket, LRESULT answer) {
-        bool awaited = false;
-        for (AwaitedAnswer* waiting = s_innermost; waiting; waiting = waiting->m_outer) {
-            if (waiting->m_ticket != ticket) continue;
-            waiting->m_answer = answer;
-            waiting->m_arrived.Set();
-            awaited = true;
+    struct Request {
+        HWND window;
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+        std::shared_ptr<Answer> answer;
+    };
+    struct Pending {
+        HWND window;
+        std::shared_ptr<Answer> answer;
+    };
+
+    // While nothing is due, the thread waits this long for more before it ends.
+    static constexpr DWORD kIdleMs = 1000;
+
+    void Serve() {
+        for (;;) {
+            // Answers are taken in while the thread waits.
+            WaitForAnyWithMessagePump({m_work.Get()}, kIdleMs);
+            for (Request& request : TakeRequests()) Send(request);
+            const std::scoped_lock lock{m_lock};
+            // The answer of a window that has ended may never come.
+            std::erase_if(m_pending, [](const auto& pending) { return !IsWindow(pending.second.window); });
+            if (m_requests.empty() && m_pending.empty()) {
+                m_running = false;
+                return;
+            }
         }
-        // Late, but the receiver is back.
-        if (!awaited) UnansweringReceivers::Instance().Remove(window);
     }
 
-    static inline thread_local AwaitedAnswer* s_innermost = nullptr;
-    static inline thread_local ULONG_PTR s_lastTicket = 0;
+    std::vector<Request> TakeRequests() {
+        const std::scoped_lock lock{m_lock};
+        return std::exchange(m_requests, {});
+    }
 
-    AwaitedAnswer* m_outer;
-    const ULONG_PTR m_ticket = ++s_lastTicket;
-    const Event m_arrived{Event::kManualReset};
-    std::optional<LRESULT> m_answer;
+    void Send(Request& request) {
+        const ULONG_PTR ticket = [&] {
+            const std::scoped_lock lock{m_lock};
+            m_pending.emplace(++m_lastTicket, Pending{request.window, request.answer});
+            return m_lastTicket;
+        }();
+        const bool sent =
+            SendMessageCallbackW(request.window, request.message, request.wParam, request.lParam, Receive, ticket);
+        const std::scoped_lock lock{m_lock};
+        request.answer->sent = sent;
+        if (sent) return;
+        m_pending.erase(ticket);
+        request.answer->arrived.Set();
+    }
+
+    static void CALLBACK Receive(HWND, UINT, ULONG_PTR ticket, LRESULT value) { Instance().OnAnswer(ticket, value); }
+
+    void OnAnswer(ULONG_PTR ticket, LRESULT value) {
+        const std::scoped_lock lock{m_lock};
+        const auto pending = m_pending.find(ticket);
+        if (pending == m_pending.end()) return;
+        Answer& answer = *pending->second.answer;
+        // Late, but the receiver is back.
+        if (answer.givenUp) UnansweringReceivers::Instance().Remove(pending->second.window);
+        answer.value = value;
+        answer.arrived.Set();
+        m_pending.erase(pending);
+    }
+
+    core::CriticalSection m_lock;
+    const Event m_work{Event::kAutoReset};
+    std::vector<Request> m_requests;
+    std::map<ULONG_PTR, Pending> m_pending;
+    ULONG_PTR m_lastTicket = 0;
+    bool m_running = false;
 };
 
 // The answer of a receiver that is waited for.
@@ -98,9 +177,7 @@ std::optional<LRESULT> SendToReceiver(const PrintEventBlock& block, HWND window,
         SendNotifyMessageW(window, MessageOf(event), block.jobNumber, value);
         return std::nullopt;
     }
-    const auto answer = SendEvent(window, event, block.jobNumber, value, block.answerTimeoutMs);
-    if (!answer && IsWindow(window)) unanswering.Add(window);
-    return answer;
+    return SendEvent(window, event, block.jobNumber, value, block.answerTimeoutMs);
 }
 
 // To every window that receives print events or, when none gets it, over the pipe. Answers are not looked at.
@@ -166,16 +243,15 @@ Delivery BroadcastPrintEnd(PrintEventBlock& block, int code) {
 }
 
 std::optional<LRESULT> SendEvent(HWND window, PrintEvent event, DWORD jobNumber, LPARAM value, DWORD timeoutMs) {
-    AwaitedAnswer awaited;
-    if (!awaited.Ask(window, MessageOf(event), jobNumber, value)) return std::nullopt;
-    std::optional<LRESULT> answer;
-    for (const Stopwatch waiting; !answer && IsWindow(window) && !waiting.HasReached(timeoutMs);)
-        answer = awaited.Wait(kWindowCheckMs);
-    // An answer that is given up on still calls into the library whenever it comes, even from a window that has ended
-    // once its thread is done with the message.
-    if (!answer) PinLibraryCode();
+    Announcer& announcer = Announcer::Instance();
+    const std::shared_ptr<Answer> answer = announcer.Ask(window, MessageOf(event), jobNumber, value);
+    // Dispatching, as the receiver may be a window of this thread.
+    for (const Stopwatch waiting; IsWindow(window) && !waiting.HasReached(timeoutMs);) {
+        if (WaitForAnyWithMessagePump({answer->arrived.Get()}, kWindowCheckMs) == WAIT_OBJECT_0) break;
+    }
+    const std::optional<LRESULT> given = announcer.Collect(*answer, window);
     // The system answers for a window that has ended.
-    return IsWindow(window) ? answer : std::nullopt;
+    return IsWindow(window) ? given : std::nullopt;
 }
 
 }  // namespace zav::ornivex::printer

@@ -34,7 +34,8 @@ Delivery BroadcastPrintStart(PrintEventBlock& block);
 /// the block has no exchange file, no number and no receivers.
 Delivery BroadcastPrintEnd(PrintEventBlock& block, int code);
 
-/// Sends an event and waits for the answer, dispatching messages. None when the window ends or the time runs out.
+/// Sends an event and waits for the answer, dispatching messages. None when the window ends or the time runs out; the
+/// receiver then counts as one that has not answered until its answer comes, whenever that is.
 std::optional<LRESULT> SendEvent(HWND window, PrintEvent event, DWORD jobNumber, LPARAM value, DWORD timeoutMs);
 
 }  // namespace zav::ornivex::printer

@@ -12,6 +12,16 @@ namespace {
 
 using namespace testing;
 
+// Lists `window` in the record of `job`, so that the job's later events reach it and its answers count. Gives the
+// record's output file.
+std::string ListInRecord(HWND window, WPARAM job) {
+    const auto record = std::make_unique<_t_BCastOption>();
+    const auto file = ReadJobRecord(static_cast<DWORD>(job), *record);
+    record->watcherWindows[0] = window;
+    if (file) WriteJobRecord(*file, *record);
+    return Utf8(record->outputFileName);
+}
+
 /// Lists itself in each job's record, and notes the events in the journal "watcher".
 class Watcher : public IDispatchEventListener {
 public:
@@ -20,13 +30,7 @@ public:
 private:
     LRESULT OnEvent(HWND window, UINT message, WPARAM job, LPARAM value) override {
         const std::optional<PrintEvent> event = PrintEventOf(message);
-        if (event == PrintEvent::kInit) {
-            const auto record = std::make_unique<_t_BCastOption>();
-            const auto file = ReadJobRecord(static_cast<DWORD>(job), *record);
-            record->watcherWindows[0] = window;
-            if (file) WriteJobRecord(*file, *record);
-            standin::Record("watcher", "init " + Utf8(record->outputFileName));
-        }
+        if (event == PrintEvent::kInit) standin::Record("watcher", "init " + ListInRecord(window, job));
         if (event == PrintEvent::kStart) standin::Record("watcher", "start");
         if (event == PrintEvent::kEnd) standin::Record("watcher", "end " + std::to_string(value));
         return event == m_refused ? kAnswerCancel : kAnswerContinue;
@@ -116,6 +120,46 @@ TEST_P(ReceiverThatDoesNotAnswerOn, IsNotWaitedForOnceItsWindowHangs) {
     SendNotifyMessageW(hung.Window(), MessageOf(PrintEvent::kInit), 0, 0);
     ASSERT_TRUE(WaitUntil([&] { return IsHungAppWindow(hung.Window()); }));
     EXPECT_LT(TimeConversion(), kTimeoutMs);
+}
+
+// Answers the first job's PrintInit once the test lets it, and refuses every later job at its PrintStart.
+class LateThenRefusing : public IDispatchEventListener {
+public:
+    LateThenRefusing() { m_thread.StartServing(); }
+    ~LateThenRefusing() override { Release(); }
+
+    void Release() const { m_release.Set(); }
+    /// Whether the late answer is on its way within `ms`.
+    bool HasAnswered(DWORD ms) const { return m_answered.Wait(ms); }
+
+private:
+    LRESULT OnEvent(HWND window, UINT message, WPARAM job, LPARAM) override {
+        const std::optional<PrintEvent> event = PrintEventOf(message);
+        if (event == PrintEvent::kStart) return m_inits > 1 ? kAnswerCancel : kAnswerContinue;
+        if (event != PrintEvent::kInit) return kAnswerContinue;
+        if (m_inits++ > 0) {
+            // The answers of a job's first event are not looked at.
+            ListInRecord(window, job);
+            return kAnswerContinue;
+        }
+        WaitForAnyWithMessagePump({m_release.Get()}, INFINITE);
+        m_answered.Set();
+        return kAnswerContinue;
+    }
+
+    int m_inits = 0;
+    const Event m_release{Event::kManualReset};
+    const Event m_answered{Event::kManualReset};
+    CDispatcherThread m_thread{this, Product()->communicationName};
+};
+
+TEST_P(ReceiverThatDoesNotAnswerOn, IsHeardAgainOnceItHasAnsweredLate) {
+    job.SetInitializationTimeout(1000);
+    const LateThenRefusing receiver;
+    EXPECT_EQ(Convert(job, WriteDocument(L"sound.htm")), kConverted);
+    receiver.Release();
+    ASSERT_TRUE(receiver.HasAnswered(kTimeoutMs));
+    EXPECT_EQ(Convert(job, WriteDocument(L"sound.htm")), FailedWith(-5));
 }
 
 constexpr const char* kThreadNames[] = {"TheCallingThread", "ARunner", "ThePool"};
