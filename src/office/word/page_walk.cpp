@@ -54,6 +54,8 @@ bool IsOnly(wchar_t code, const std::vector<Character>& word) { return word.size
 // Moves `range` to what it finds.
 bool PageHasExcludedText(const AutomationObject& range) {
     const AutomationObject find = range.Get(L"Find");
+    // Word keeps the formatting of earlier searches, and would look for that too.
+    find.Do(L"ClearFormatting");
     find.Get(L"Font").Put(L"Hidden", 1);
     const Variant none = Variant::Missing();
     const bool forward = true;

@@ -1,4 +1,6 @@
 // The objects through which Word shows a document's content.
+#include <set>
+
 #include "office/server/host.h"
 #include "office/word/content.h"
 #include "support/text.h"
@@ -122,9 +124,24 @@ int HiddenState(Range& font) {
     return count == 0 ? 0 : count == font.span.end - font.span.start ? kTrue : kUndefined;
 }
 
+/// The formatting that a search looks for besides its text, as "Font.Hidden". Word keeps it from one search to the
+/// next, the user's included, until it is cleared; `find-format` gives what an earlier search left.
+std::set<std::string>& SearchFormatting() {
+    static std::optional<std::set<std::string>> formatting;
+    if (!formatting) {
+        formatting.emplace();
+        for (const Script::Arguments& words : host::Directions().All("find-format")) formatting->insert(words.at(0));
+    }
+    return *formatting;
+}
+
 void PutHidden(Range& font, const Value& hidden) {
     if (!font.searched) throw Error{4605, "This command is not available."};
-    font.searched->Store("Find.Hidden", hidden);
+    if (hidden.Bool()) {
+        SearchFormatting().insert("Font.Hidden");
+    } else {
+        SearchFormatting().erase("Font.Hidden");
+    }
 }
 
 const Kind kFont{"Font", {Property("Hidden", 0).Initially(HiddenState).OnPut(PutHidden)}};
@@ -135,10 +152,11 @@ Object SearchFont(Range& range) {
     return kFont(*font);
 }
 
-/// Only hidden text can be searched for, and only when the search is told to look at formatting. The range becomes
-/// what was found.
+/// Only hidden text can be searched for, and only when the search is told to look at formatting, and at no formatting
+/// but that. The range becomes what was found.
 bool Search(Range& range, const Arguments& arguments) {
-    if (!arguments["FindText"].Text().empty() || !arguments["Format"].Bool() || !range.properties["Find.Hidden"].Bool())
+    if (!arguments["FindText"].Text().empty() || !arguments["Format"].Bool() ||
+        SearchFormatting() != std::set<std::string>{"Font.Hidden"})
         return false;
     const auto found =
         std::ranges::find_if(range.document->hidden, [&](const Span& span) { return span.Overlaps(range.span); });
@@ -150,6 +168,7 @@ bool Search(Range& range, const Arguments& arguments) {
 const Kind kFind{"Find",
                  {
                      Getter("Font", SearchFont),
+                     Method("ClearFormatting", [] { SearchFormatting().clear(); }),
                      Method("Execute(text FindText?, bool MatchCase?, bool MatchWholeWord?, bool MatchWildcards?, "
                             "bool MatchSoundsLike?, bool MatchAllWordForms?, bool Forward?, int Wrap?, bool Format?, "
                             "text ReplaceWith?, int Replace?, bool MatchKashida?@9, bool MatchDiacritics?@9, "

@@ -128,6 +128,12 @@ TEST_F(WordStructureFile, TakesAWordOfSeveralStylesForOneWithoutAHeadingStyle) {
     // clang-format on
 }
 
+TEST_F(WordStructureFile, LeavesOutHiddenTextWhateverAnEarlierSearchLookedFor) {
+    const AutomationObject document = Open("find-format Font.Bold\nwords \"a \"\nhidden \"hh \"\nwords b");
+    EXPECT_EQ(Describe(document, kLinks),
+              Lines({"Char 0 97 0 1 ", "Char 1 32 0 1 ", "Char 5 98 0 1 ", "Header 1 13", "Footer 1 13"}));
+}
+
 TEST_F(WordStructureFile, ReportsAFileThatCannotBeOpenedOrWritten) {
     const AutomationObject document = Open("words a");
     EXPECT_EQ(WriteWordStructureFile({}, path, kLinks, L""), StructureFileStatus::kNoDocument);
