@@ -1,4 +1,6 @@
 // OUTLOOK.EXE
+#include <shlwapi.h>
+
 #include "office/server/dialogs.h"
 #include "office/server/document.h"
 #include "office/server/host.h"
@@ -74,6 +76,7 @@ Object ReadAttachment(const Script::Directive& directive) {
 
 enum class Opening {
     kAsItIs,
+    kAsShared,    ///< As it is, and kept open for every client until one closes it.
     kAsTemplate,  ///< A new item made from the file: it has not been sent, so it has no sender and no date.
 };
 
@@ -83,8 +86,13 @@ Object OpenItem(const std::wstring& file, std::string_view usualKind, Opening op
     // Nothing at hand renders a real item.
     if (!Script::FromDocument(file)) throw host::Traits().cannotOpen;
     const auto item = std::make_shared<Item>();
-    item->Load(file);
-    if (opening == Opening::kAsItIs && item->script.Has("sender"))
+    if (opening == Opening::kAsShared) {
+        item->Open(file);
+        item->leaksUnlessClosed = true;
+    } else {
+        item->Load(file);
+    }
+    if (opening != Opening::kAsTemplate && item->script.Has("sender"))
         item->texts.front().insert(0,
                                    "From " + item->script.Text("sender") + " Sent " + item->script.Text("sent") + " ");
     for (const Script::Directive& directive : item->script.Directives()) {
@@ -114,11 +122,13 @@ void OpenCard(const std::wstring& file) try {
 
 struct Session : State {};
 
-const Kind kNameSpace{
-    "NameSpace",
-    {
-        Method("OpenSharedItem(file Path)", [](const Value& file) { return OpenItem(file.Text(), "mail"); }).Since(12),
-    }};
+/// Messages, cards and calendars, but no template.
+Object OpenSharedItem(const Value& file) {
+    if (_wcsicmp(PathFindExtensionW(file.Text().c_str()), L".oft") == 0) throw host::Traits().cannotOpen;
+    return OpenItem(file.Text(), "mail", Opening::kAsShared);
+}
+
+const Kind kNameSpace{"NameSpace", {Method("OpenSharedItem(file Path)", OpenSharedItem).Since(12)}};
 
 const Kind kApplication{
     "Application",

@@ -42,7 +42,8 @@ Lines SavedNames() { return kHost.Calls("Attachment.SaveAsFile"); }
 TEST(Outlook, PrintsEachKindOfItemAndGivesTheDefaultPrinterBack) {
     COutlookPrintJob job = JobWith(0, 1);
     EXPECT_EQ(kHost.Print(job, "item appointment\nattachment agenda.txt\nprinting-window"), kConverted);
-    EXPECT_THAT(kHost.Calls(), ElementsAre(R"(NameSpace.OpenSharedItem Path="in.msg")", "AppointmentItem.PrintOut"));
+    EXPECT_THAT(kHost.Calls(), ElementsAre(R"(NameSpace.OpenSharedItem Path="in.msg")", "AppointmentItem.PrintOut",
+                                           "AppointmentItem.Close SaveMode=1"));
     EXPECT_EQ(DefaultPrinter(), kOtherPrinter);
 
     EXPECT_EQ(Convert(job, WriteDocument(L"a.VCF", "text Card")), kConverted);
@@ -53,23 +54,33 @@ TEST(Outlook, PrintsEachKindOfItemAndGivesTheDefaultPrinterBack) {
     kHost.ExpectNothingLeftBehind();
 }
 
-TEST(Outlook, PrintsAMessageWithItsSenderAndDateWhereItCan) {
+TEST(Outlook, PrintsAMessageAsItIsWhereItCanAndATemplateAsANewItem) {
+    const auto sharedItem =
+        ElementsAre(R"(NameSpace.OpenSharedItem Path="in.msg")", "MailItem.PrintOut", "MailItem.Close SaveMode=1");
+    const auto fromTemplate = [](const char* file) {
+        return ElementsAre(std::string{R"(Application.CreateItemFromTemplate TemplatePath=")"} + file + '"',
+                           "MailItem.PrintOut");
+    };
     const struct {
         const char* version;
-        const char* opening;
+        const wchar_t* file;
+        Matcher<Lines> calls;
         const char* page;
     } cases[] = {
-        {"version 16", R"(NameSpace.OpenSharedItem Path="in.msg")", "From Ann Sent 2026-12-01 Mail page 1"},
-        {"version 12", R"(NameSpace.OpenSharedItem Path="in.msg")", "From Ann Sent 2026-12-01 Mail page 1"},
+        {"version 16", L"in.msg", sharedItem, "From Ann Sent 2026-12-01 Mail page 1"},
+        {"version 12", L"in.msg", sharedItem, "From Ann Sent 2026-12-01 Mail page 1"},
         // Older versions only make a new item from the file, which has not been sent.
-        {"version 11", R"(Application.CreateItemFromTemplate TemplatePath="in.msg")", "Mail page 1"},
+        {"version 11", L"in.msg", fromTemplate("in.msg"), "Mail page 1"},
+        {"version 16", L"in.oft", fromTemplate("in.oft"), "Mail page 1"},
     };
     COutlookPrintJob job{Product()};
-    for (const auto& [version, opening, page] : cases) {
-        SCOPED_TRACE(version);
+    job.SetMakeTempCopyOfInput(0);
+    for (const auto& [version, file, calls, page] : cases) {
+        SCOPED_TRACE(version + (' ' + Utf8(file)));
         ScriptHost(kHost.image, version);
-        ASSERT_EQ(kHost.Print(job, "text Mail\nsender Ann\nsent 2026-12-01"), kConverted);
-        EXPECT_THAT(kHost.Calls(), ElementsAre(opening, "MailItem.PrintOut"));
+        ClearJournal(kHost.image);
+        ASSERT_EQ(Convert(job, WriteDocument(file, "text Mail\nsender Ann\nsent 2026-12-01")), kConverted);
+        EXPECT_THAT(kHost.Calls(), calls);
         EXPECT_THAT(PdfPageTexts(OutputPath()), ElementsAre(page));
     }
     kHost.ExpectNothingLeftBehind();
@@ -87,6 +98,18 @@ TEST(Outlook, StopsWaitingForACardThatNeverOpens) {
     COutlookPrintJob job{Product()};
     job.SetInitializationTimeout(kHostTimeoutMs);
     EXPECT_EQ(Convert(job, WriteDocument(L"card.vcf", "fail shell-open")), FailedWith(-17));
+    kHost.ExpectNothingLeftBehind();
+}
+
+TEST(OutlookAttachments, OfAMessageWithinAMessageAreSavedBeforeItIsClosed) {
+    const std::wstring forwarded =
+        WriteDocument(L"forwarded", "text Forwarded\n" + Attaching("plan.vsd", WriteDocument(L"plan", "text Plan")));
+    COutlookPrintJob job = JobWith(0, 1);
+    ASSERT_EQ(kHost.Print(job, "text Mail\n" + Attaching("fine.msg", forwarded)), kConverted);
+    EXPECT_THAT(kHost.Calls(),
+                ElementsAre(R"(NameSpace.OpenSharedItem Path="in.msg")", R"(Attachment.SaveAsFile Path="fine.msg")",
+                            R"(NameSpace.OpenSharedItem Path="fine.msg")", R"(Attachment.SaveAsFile Path="plan.vsd")",
+                            "MailItem.Close SaveMode=1", "MailItem.PrintOut", "MailItem.Close SaveMode=1"));
     kHost.ExpectNothingLeftBehind();
 }
 

@@ -46,6 +46,7 @@ int CountProcesses(const std::wstring& imageName) { return static_cast<int>(Find
 void ExpectNothingLeftBehind(const std::wstring& hostImage) {
     EXPECT_THAT(ListFolder(WorkingFolder()), testing::IsEmpty());
     EXPECT_TRUE(WaitUntil([&] { return CountProcesses(hostImage) == 0; })) << Utf8(hostImage) << " still runs";
+    EXPECT_THAT(JournalEntries(Utf8(hostImage), "leak "), testing::IsEmpty()) << "left open in " << Utf8(hostImage);
 }
 
 std::vector<std::string> EventLog::Events() const {

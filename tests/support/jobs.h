@@ -41,7 +41,8 @@ Outcome Convert(CPrintJob& job, const std::wstring& input, const std::wstring& o
 /// The processes that have this image name.
 std::vector<DWORD> FindProcesses(const std::wstring& imageName);
 int CountProcesses(const std::wstring& imageName);
-/// Expects every process of `hostImage` to end, and the working folder to be empty.
+/// Expects every process of `hostImage` to end, having been given back what its clients opened in it, and the working
+/// folder to be empty.
 void ExpectNothingLeftBehind(const std::wstring& hostImage);
 
 /// Notes the events that it hears as "init", "update", "start", "page N" and "end RESULT".

@@ -22,19 +22,26 @@ bool IsShownInBody(const std::wstring& html, const std::wstring& name) { return 
 
 }  // namespace
 
-bool OutlookAttachments::ConvertOutlookItem(const OutlookAuto& outlook, AutomationObject mail, int depth) {
-    if (depth >= kDeepestNesting) return false;
+bool OutlookAttachments::ConvertOutlookItem(const OutlookAuto& outlook, const AutomationObject& mail) {
     const std::size_t first = m_files.size();
     Attempt([&] { SaveOutlookAttachments(outlook, mail); });
-    mail.Release();
+    return ConvertNestedMessages(outlook, first, 1);
+}
 
+bool OutlookAttachments::ConvertNestedMessages(const OutlookAuto& outlook, std::size_t first, int depth) {
     for (std::size_t index = first, end = m_files.size(); index < end; ++index) {
         if (LowerCaseExtension(FileNameOf(m_files[index])) != L".msg") continue;
         // A message that Outlook cannot open stays what it is: one of the attachments, saved as a file.
-        AutomationObject nested;
+        OutlookItem nested;
         if (!Attempt([&] { nested = outlook.OutlookOpenItem(m_files[index]); })) continue;
-        if (KindOf(nested) == OutlookItemKind::kMail && !ConvertOutlookItem(outlook, std::move(nested), depth + 1))
-            return false;
+        if (nested.Kind() != OutlookItemKind::kMail) continue;
+        if (depth >= kDeepestNesting) return false;
+
+        const std::size_t itsFirst = m_files.size();
+        Attempt([&] { SaveOutlookAttachments(outlook, nested.Object()); });
+        // Only the message in the file is printed: the ones within it are done with.
+        nested.Close();
+        if (!ConvertNestedMessages(outlook, itsFirst, depth + 1)) return false;
     }
     return true;
 }

@@ -14,12 +14,14 @@ class OutlookAttachments {
 public:
     /// Saves the attachments of `mail`, and then those of the messages among them. One that cannot be saved ends the
     /// saving for its message. False when messages are nested too deeply.
-    bool ConvertOutlookItem(const OutlookAuto& outlook, AutomationObject mail, int depth = 0);
+    bool ConvertOutlookItem(const OutlookAuto& outlook, const AutomationObject& mail);
 
     /// In the order in which they were saved.
     const std::vector<std::wstring>& Files() const { return m_files; }
 
 private:
+    /// The messages among the files from `first` on, which lie `depth` messages deep.
+    bool ConvertNestedMessages(const OutlookAuto& outlook, std::size_t first, int depth);
     void SaveOutlookAttachments(const OutlookAuto& outlook, const AutomationObject& mail);
     void SaveAs(const AutomationObject& attachment, const std::wstring& name);
 

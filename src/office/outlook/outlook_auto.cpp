@@ -1,5 +1,6 @@
 #include "office/outlook/outlook_auto.h"
 
+#include "core/errors.h"
 #include "core/message_pump.h"
 #include "system/files.h"
 #include "system/shell.h"
@@ -8,22 +9,39 @@ namespace zav::ornivex::printer {
 namespace {
 
 constexpr DWORD kInspectorPollMs = 100;
+constexpr int olDiscard = 1;
 
 }  // namespace
 
-OutlookItemKind KindOf(const AutomationObject& item) {
+OutlookItem& OutlookItem::operator=(OutlookItem&& other) noexcept {
+    Close();
+    m_item = std::move(other.m_item);
+    m_keptOpen = std::exchange(other.m_keptOpen, false);
+    return *this;
+}
+
+OutlookItemKind OutlookItem::Kind() const {
     using enum OutlookItemKind;
-    if (!item) return kOther;
-    const auto kind = static_cast<OutlookItemKind>(item.Get(L"Class").AsLong());
+    if (!m_item) return kOther;
+    const auto kind = static_cast<OutlookItemKind>(m_item.Get(L"Class").AsLong());
     return kind == kMail || kind == kAppointment || kind == kContact ? kind : kOther;
 }
 
-AutomationObject OutlookAuto::OutlookOpenItem(const std::wstring& file) const {
-    if (LowerCaseExtension(file) == L".vcf") return OpenContactCard(file).OfVaryingKind();
-    // A template makes a new, unsent item, without the sender and the date of the message in the file.
-    if (GetVersion() >= kOutlook2007)
-        return m_application.Get(L"Session").Call(L"OpenSharedItem", file).OfVaryingKind();
-    return m_application.Call(L"CreateItemFromTemplate", file, /*InFolder*/ Variant::Missing()).OfVaryingKind();
+void OutlookItem::Close() noexcept {
+    if (m_keptOpen && m_item) Attempt([this] { m_item.Do(L"Close", olDiscard); });
+    m_item.Release();
+    m_keptOpen = false;
+}
+
+OutlookItem OutlookAuto::OutlookOpenItem(const std::wstring& file) const {
+    const std::wstring extension = LowerCaseExtension(file);
+    if (extension == L".vcf") return {OpenContactCard(file).OfVaryingKind(), false};
+    // A template, or a message in an Outlook that cannot open it as it is, makes a new, unsent item, without the sender
+    // and the date of a message.
+    if (extension == L".oft" || GetVersion() < kOutlook2007)
+        return {m_application.Call(L"CreateItemFromTemplate", file, /*InFolder*/ Variant::Missing()).OfVaryingKind(),
+                false};
+    return {m_application.Get(L"Session").Call(L"OpenSharedItem", file).OfVaryingKind(), true};
 }
 
 // A card is no template. The shell hands it to Outlook, which shows it in a new inspector.

@@ -12,8 +12,26 @@ inline constexpr int kOutlook2007 = 12;
 /// The classes of item that can be printed, as OlObjectClass numbers them.
 enum class OutlookItemKind { kOther = 0, kAppointment = 26, kContact = 40, kMail = 43 };
 
-/// kOther also for no item at all.
-OutlookItemKind KindOf(const AutomationObject& item);
+/// An item that the route brought into Outlook. Outlook keeps one that it opened as it is, from a message file, open
+/// for all its clients until one closes it: this closes such an item, without saving it, when it goes.
+class OutlookItem {
+public:
+    OutlookItem() = default;
+    OutlookItem(AutomationObject item, bool keptOpen) : m_item{std::move(item)}, m_keptOpen{keptOpen} {}
+    OutlookItem(OutlookItem&& other) noexcept { *this = std::move(other); }
+    OutlookItem& operator=(OutlookItem&& other) noexcept;
+    ~OutlookItem() { Close(); }
+
+    const AutomationObject& Object() const { return m_item; }
+    /// kOther also for no item at all.
+    OutlookItemKind Kind() const;
+    /// Closes it where Outlook keeps it open, and lets go of it.
+    void Close() noexcept;
+
+private:
+    AutomationObject m_item;
+    bool m_keptOpen = false;
+};
 
 /// Outlook. Its items are not documents that it keeps open, so the caller holds them.
 class OutlookAuto : public OfficeAuto {
@@ -24,7 +42,7 @@ public:
     OwnerTest GetOwnerTest(Purpose) const override { return OwnerTest::kImageName; }
     void Quit(const HostProcess& process) override { EndApplication(process); }
 
-    AutomationObject OutlookOpenItem(const std::wstring& file) const;
+    OutlookItem OutlookOpenItem(const std::wstring& file) const;
 
 private:
     AutomationObject OpenContactCard(const std::wstring& file) const;

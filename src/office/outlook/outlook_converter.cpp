@@ -32,11 +32,12 @@ prnConversionResult COutlookConverter::Convert(CConversionInfo* request) {
         if (!flow.Input().Prepare(result)) return;
 
         result = prnConversionCannotOpenInput;
-        const AutomationObject item = outlook.OutlookOpenItem(flow.Input().Path());
-        const OutlookItemKind kind = KindOf(item);
+        // Closed once it is printed, or the conversion has failed.
+        const OutlookItem item = outlook.OutlookOpenItem(flow.Input().Path());
+        const OutlookItemKind kind = item.Kind();
         if (kind == OutlookItemKind::kOther) return;
         if (kind == OutlookItemKind::kMail && m_mode != ExtraFileMode::kNone &&
-            !m_attachments.ConvertOutlookItem(outlook, item))
+            !m_attachments.ConvertOutlookItem(outlook, item.Object()))
             return;
 
         // Outlook prints to the default printer only.
@@ -46,7 +47,7 @@ prnConversionResult COutlookConverter::Convert(CConversionInfo* request) {
         result = prnConversionError;
         CTopLevelWindowMonitor progressWindows{m_monitor};
         progressWindows.Start();
-        item.Do(L"PrintOut");
+        item.Object().Do(L"PrintOut");
         progressWindows.Stop();
         result = AwaitPrintJob(m_monitor);
     });

@@ -60,6 +60,11 @@ void Document::Close() {
     std::erase(OpenDocuments(), Share(*this));
 }
 
+void Document::Abandon() {
+    if (leaksUnlessClosed) host::Journal("leak " + Utf8(PathFindFileNameW(path.c_str())));
+    Close();
+}
+
 PageRange Document::Resolve(PageRange range) const {
     const int count = rendered ? rendered->count : static_cast<int>(texts.size());
     range = {std::max(range.first, 1), range.last < 1 ? count : std::min(range.last, count)};

@@ -27,6 +27,8 @@ struct Document : State {
     /// Keeps others from changing or deleting `file`, which becomes the document's own.
     void Occupy(const std::wstring& file);
     void Close();
+    /// Closes it as the application ends. A document that its client had to close is journaled as a leak.
+    void Abandon();
     bool IsGone() const override { return m_closed; }
 
     /// `printer` may be followed by its port; empty is the default printer.
@@ -37,6 +39,7 @@ struct Document : State {
     Script script;                   ///< Empty for a real document.
     std::vector<std::string> texts;  ///< The pages of a test document.
     std::optional<Pages> rendered;   ///< The pages of a real one.
+    bool leaksUnlessClosed = false;  ///< It stays open in the application, for all its clients, until it is closed.
 
 private:
     PageRange Resolve(PageRange range) const;

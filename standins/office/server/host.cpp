@@ -122,7 +122,7 @@ void RunMessageLoop() {
 
 void StopServing() {
     DestroyWindow(std::exchange(rendezvous, nullptr));
-    while (!OpenDocuments().empty()) OpenDocuments().back()->Close();
+    while (!OpenDocuments().empty()) OpenDocuments().back()->Abandon();
 }
 
 }  // namespace
