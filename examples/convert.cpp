@@ -1,5 +1,4 @@
 // Converts one document to PDF with a plain CPrintJob, and shows the pages as they print.
-#include <objbase.h>
 #include <zavprnlib/zavprnlib.h>
 
 #include <cstdio>
@@ -52,9 +51,6 @@ int wmain(int argc, wchar_t** argv) {
         std::fprintf(stderr, "usage: convert INPUT OUTPUT.pdf\n");
         return 2;
     }
-    // Telling an Office document from other XML takes COM on the calling thread.
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    const int exitCode = Convert(argv[1], argv[2]);
-    CoUninitialize();
-    return exitCode;
+    // PrintOut converts on a worker thread of its own, so this thread needs no COM.
+    return Convert(argv[1], argv[2]);
 }

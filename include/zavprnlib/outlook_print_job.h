@@ -18,7 +18,8 @@ static_assert(sizeof(_t_OutlookOption) == 12);
 
 /// Has Outlook print a message, an appointment or a contact card to the PDF printer.
 ///
-/// Outlook is ended afterwards, even if it ran before, and the PDF printer stays the user's default printer.
+/// Outlook prints to the default printer only, so the job makes the PDF printer the user's default while it prints, and
+/// gives the user's own back afterwards. Outlook is ended after each job, also an Outlook that the user had open.
 class ZAVPRN_API COutlookPrintJob : public CPrintJob {
 public:
     explicit COutlookPrintJob(const ZAVPRODUCTINFO* productInfo);

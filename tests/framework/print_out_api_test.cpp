@@ -6,6 +6,7 @@
 #include "support/jobs.h"
 #include "support/linux_tools.h"
 #include "support/pdf.h"
+#include "support/role_process.h"
 #include "support/routes.h"
 
 namespace zav::ornivex::printer::test {
@@ -171,6 +172,7 @@ TEST(PrintOut, BadArgumentsAreRefusedBeforeAnythingStarts) {
         {TestPath(L"missing.png"), OutputPath(), prnCannotOpenInput},
         {TestPath(L""), OutputPath(), prnCannotOpenInput},
         {WriteDocument(L"a.folder\\no extension"), OutputPath(), prnCannotOpenInput},
+        {TestPath(L"a.folder"), OutputPath(), prnCannotOpenInput},
         {input, L"C:\\missing\\out.pdf", prnCannotCreateOutput},
         {input, L"out.pdf", prnCannotCreateOutput},
         {input, L"C:\\" + std::wstring(253, L'x') + L".pdf", prnCannotCreateOutput},
@@ -250,6 +252,42 @@ TEST(PrintOut, AnOutputHeldOpenByAnotherProgramIsBlamedByEveryExport) {
         EXPECT_EQ(Convert(*job, route.writeInput(L"in" + route.extension, "unreadable")),
                   FailedWith(unreadable->result));
         EXPECT_NE(job->GetPrinterResult(), prnPrinterCannotCreateOutput);
+    }
+}
+
+TEST_ROLE(ConvertOnRoute) {
+    const std::unique_ptr<CPrintJob> job = std::ranges::find(Routes(), Utf8(arguments[0]), &Route::name)->makeJob();
+    return Convert(*job, arguments[1], arguments[2]).conversion;
+}
+
+TEST(PrintOut, WhatAKilledClientLeavesBehindIsLeftAloneByLaterConversions) {
+    // Where the host waits, what it has written to its journal by then, and whether it has a copy of the input.
+    const struct {
+        std::string route, host, waitsAt, reached;
+        bool copied;
+    } cases[] = {{"image", "ZAVPRNIM.EXE", "open", "folder", false},
+                 {"word", "WINWORD.EXE", "Document.PrintOut", "Document.PrintOut", true}};
+    for (const auto& [name, host, waitsAt, reached, copied] : cases) {
+        SCOPED_TRACE(name);
+        const Route& route = *std::ranges::find(Routes(), name, &Route::name);
+        const std::string go = "go-" + name;
+        const HANDLE goOn = CreateEventW(nullptr, TRUE, FALSE, Wide(go).c_str());
+        const std::wstring input = route.writeInput(L"killed" + route.extension, "await " + waitsAt + ' ' + go);
+        {
+            const RoleProcess client{L"ConvertOnRoute", {Wide(name), input, TestPath(L"killed.pdf")}};
+            ASSERT_TRUE(WaitForJournal(host, reached));
+        }
+        const std::vector<std::wstring> copies = ListFolder(WorkingFolder());
+        EXPECT_EQ(copies.empty(), !copied);
+
+        const std::unique_ptr<CPrintJob> job = route.makeJob();
+        EXPECT_EQ(Convert(*job, route.writeInput(L"later" + route.extension, "")), kConverted);
+        EXPECT_EQ(ListFolder(WorkingFolder()), copies);
+        // The host lived on: it goes on with its job, which nobody takes any more.
+        ClearJournal("printer");
+        SetEvent(goOn);
+        EXPECT_TRUE(WaitForJournal("printer", "done -4"));
+        CloseHandle(goOn);
     }
 }
 

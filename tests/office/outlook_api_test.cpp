@@ -94,6 +94,21 @@ TEST(Outlook, ReportsAPrinterThatCannotBeMadeTheDefault) {
     kHost.ExpectNothingLeftBehind();
 }
 
+TEST(Outlook, IsEndedAfterTheJobAlsoWhenTheUserHadItOpen) {
+    ASSERT_EQ(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED), S_OK);
+    CLSID outlook{};
+    IDispatch* users = nullptr;
+    ASSERT_EQ(CLSIDFromProgID(L"Outlook.Application", &outlook), S_OK);
+    ASSERT_EQ(CoCreateInstance(outlook, nullptr, CLSCTX_LOCAL_SERVER, IID_PPV_ARGS(&users)), S_OK);
+    ASSERT_EQ(CountProcesses(Wide(kHost.image)), 1);
+
+    COutlookPrintJob job{Product()};
+    EXPECT_EQ(kHost.Print(job), kConverted);
+    kHost.ExpectNothingLeftBehind();
+    users->Release();
+    CoUninitialize();
+}
+
 TEST(Outlook, StopsWaitingForACardThatNeverOpens) {
     COutlookPrintJob job{Product()};
     job.SetInitializationTimeout(kHostTimeoutMs);
