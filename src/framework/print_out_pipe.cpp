@@ -6,7 +6,6 @@
 #include "core/unique_handle.h"
 #include "monitor/message_server.h"
 #include "system/accounts.h"
-#include "system/session.h"
 #include "system/user_only_objects.h"
 
 namespace zav::ornivex::printer {
@@ -16,22 +15,15 @@ namespace {
 // replies hold the job's passwords, and a forged end could fail a conversion that succeeded.
 class FarSideGuard {
 public:
-    explicit FarSideGuard(DWORD session)
-        : m_session{session}, m_serviceAccount{CurrentUserSidText()}, m_sessionAccount{GetSessionUserSid(session)} {}
+    FarSideGuard() : m_serviceAccount{CurrentUserSidText()} {}
 
-    std::wstring GetPipeSecurity() const {
-        if (m_sessionAccount.empty() || m_sessionAccount == m_serviceAccount)
-            return MakePipeSecurity({m_serviceAccount});
-        return MakePipeSecurity({m_serviceAccount, m_sessionAccount});
-    }
+    // The session client chooses the session, so any user who works at the machine may be the far side's.
+    std::wstring GetPipeSecurity() const { return MakePipeSecurity({m_serviceAccount, L"IU"}); }
 
-    bool Admits(DWORD pid) {
+    bool Admits(const PipeClient& client) {
+        const DWORD pid = client.GetProcessId();
         if (m_farSide) return pid == m_farSideId;
-        DWORD session = 0;
-        const std::wstring account = GetProcessUserSid(pid);
-        if (pid == 0 || !SessionIdFunction()(pid, &session) || session != m_session || account.empty() ||
-            (account != m_serviceAccount && account != m_sessionAccount))
-            return false;
+        if (pid == 0 || !MayBeFarSide(client)) return false;
         // Held open, so that no other process can come to have its id.
         m_farSide = UniqueHandle{OpenProcess(SYNCHRONIZE, FALSE, pid)};
         m_farSideId = pid;
@@ -39,9 +31,16 @@ public:
     }
 
 private:
-    const DWORD m_session;
+    // It works in an active session, as that session's user or under the service's own account.
+    bool MayBeFarSide(const PipeClient& client) const {
+        const std::optional<DWORD> session = client.GetSessionId();
+        const std::wstring account = client.GetUserSid();
+        if (!session || account.empty()) return false;
+        const std::wstring sessionUser = ActiveSessionUserFunction()(*session);
+        return !sessionUser.empty() && (account == sessionUser || account == m_serviceAccount);
+    }
+
     const std::wstring m_serviceAccount;
-    const std::wstring m_sessionAccount;
     UniqueHandle m_farSide;
     DWORD m_farSideId = 0;
 };
@@ -67,10 +66,11 @@ prnMonitorResponse PrintOutRelay::Relay(const PrintOutRequest& request, FlatPrin
     throw std::runtime_error{"PrintOut message server error: invalid message code"};
 }
 
-PipeService MakePrintOutService(std::wstring pipeName, std::shared_ptr<PrintOutRelay> relay, DWORD farSideSession) {
-    const auto guard = std::make_shared<FarSideGuard>(farSideSession);
+PipeService MakePrintOutService(std::wstring pipeName, std::shared_ptr<PrintOutRelay> relay) {
+    const auto guard = std::make_shared<FarSideGuard>();
     PipeService service = MakePipeService<PrintOutRequest, PrintOutReply>(
-        std::move(pipeName), [guard, relay](const PrintOutRequest& request, PrintOutReply& reply, DWORD client) {
+        std::move(pipeName),
+        [guard, relay](const PrintOutRequest& request, PrintOutReply& reply, const PipeClient& client) {
             if (!guard->Admits(client)) throw std::runtime_error{"PrintOut message server error: not the far side"};
             reply.response = relay->Relay(request, reply.info);
         });

@@ -54,8 +54,8 @@ private:
     std::atomic<bool> m_begun = false;
 };
 
-/// The pipe `pipeName`, which serves only the far side: the first process that connects from `farSideSession`,
-/// under the service's own account or that session's user.
-PipeService MakePrintOutService(std::wstring pipeName, std::shared_ptr<PrintOutRelay> relay, DWORD farSideSession);
+/// The pipe `pipeName`, which serves only the far side: the first process that connects from an active session, under
+/// that session's user or the service's own account.
+PipeService MakePrintOutService(std::wstring pipeName, std::shared_ptr<PrintOutRelay> relay);
 
 }  // namespace zav::ornivex::printer

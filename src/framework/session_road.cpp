@@ -15,7 +15,6 @@
 #include "framework/session_client.h"
 #include "monitor/event_pipe.h"
 #include "monitor/message_server.h"
-#include "system/accounts.h"
 #include "system/session.h"
 
 namespace zav::ornivex::printer {
@@ -86,7 +85,7 @@ void CPrintJob::PrintOutWithSessionInjection(const CConversionInfo& request, prn
     call->block = BuildSessionRequest(type, pipeName, request, *GetSetting());
 
     const auto relay = std::make_shared<PrintOutRelay>(*this);
-    auto dispatcher = std::make_unique<PipeDispatcher>(MakePrintOutService(pipeName, relay, GetConsoleSessionId()));
+    auto dispatcher = std::make_unique<PipeDispatcher>(MakePrintOutService(pipeName, relay));
     dispatcher->StartServing();
     const UniqueHandle thread = StartSessionCall(call);
     const prnConversionResult timeout =

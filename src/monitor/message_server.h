@@ -12,16 +12,16 @@
 namespace zav::ornivex::printer {
 
 /// The service whose messages are two records, and whose `handler` takes a `const Request&` and a `Reply&`, and the
-/// client's process id if it asks for it.
+/// `const PipeClient&` if it asks for it.
 template <class Request, class Reply, class Handler>
 PipeService MakePipeService(std::wstring name, Handler handler) {
     static_assert(std::is_trivially_copyable_v<Request> && std::is_trivially_copyable_v<Reply>);
     return {std::move(name), sizeof(Request), sizeof(Reply),
-            [handler](std::span<const std::byte> request, std::span<std::byte> reply, DWORD clientProcessId) {
+            [handler](std::span<const std::byte> request, std::span<std::byte> reply, const PipeClient& client) {
                 const auto& typedRequest = *reinterpret_cast<const Request*>(request.data());
                 auto& typedReply = *reinterpret_cast<Reply*>(reply.data());
-                if constexpr (std::is_invocable_v<Handler, const Request&, Reply&, DWORD>) {
-                    handler(typedRequest, typedReply, clientProcessId);
+                if constexpr (std::is_invocable_v<Handler, const Request&, Reply&, const PipeClient&>) {
+                    handler(typedRequest, typedReply, client);
                 } else {
                     handler(typedRequest, typedReply);
                 }

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "core/errors.h"
-#include "system/accounts.h"
 
 namespace zav::ornivex::printer {
 namespace {
@@ -94,7 +93,7 @@ void PipeInstance::CompleteIo() {
 
     const auto handleRequest = [this] {
         std::ranges::fill(m_reply, std::byte{});
-        m_service.handler(m_request, m_reply, GetPipeClientProcessId(m_pipe.Get()));
+        m_service.handler(m_request, m_reply, PipeClient{m_pipe.Get()});
     };
     if (m_state == State::kConnecting) {
         Check(succeeded, "GetOverlappedResult failed while connecting");

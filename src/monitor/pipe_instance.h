@@ -13,6 +13,7 @@
 #include "core/event.h"
 #include "core/stopwatch.h"
 #include "core/unique_handle.h"
+#include "system/accounts.h"
 
 namespace zav::ornivex::printer {
 
@@ -34,9 +35,9 @@ struct PipeService {
     std::wstring name;
     DWORD requestSize;
     DWORD replySize;
-    /// Fills in the reply, which starts out zeroed. When it throws, the client is dropped without one. The client's
-    /// process id is 0 when the system does not tell it.
-    std::function<void(std::span<const std::byte> request, std::span<std::byte> reply, DWORD clientProcessId)> handler;
+    /// Fills in the reply, which starts out zeroed. When it throws, the client is dropped without one.
+    std::function<void(std::span<const std::byte> request, std::span<std::byte> reply, const PipeClient& client)>
+        handler;
     /// Who may connect, in the security descriptor language.
     std::wstring security = MakePipeSecurity({L"WD"});
     DWORD instanceCount = 1;

@@ -17,6 +17,7 @@
 #include "monitor/message_server.h"
 #include "system/accounts.h"
 #include "system/dynamic_library.h"
+#include "system/processes.h"
 
 namespace zav::ornivex::printer {
 namespace {
@@ -41,6 +42,12 @@ bool EnterWatcher(_t_BCastOption& record, HWND window) {
         return true;
     }
     return false;
+}
+
+// Whether the record is of a job that is going on, and no leftover of one that ended under the same number: its
+// printing process may still run, or the job has taken this monitor's window already.
+bool IsLiveJob(const _t_BCastOption& record, HWND window) {
+    return MayProcessRun(record.processId) || (window && std::ranges::count(record.watcherWindows, window) > 0);
 }
 
 }  // namespace
@@ -68,10 +75,10 @@ struct CPrinterMonitor::Threads : IDispatchEventListener, IJobEventListener {
     static PipeService MakeEventService(Threads& threads, const ZAVPRODUCTINFO& productInfo) {
         return MakePipeService<EventPipeRequest, EventPipeReply>(
             MakePrinterEventPipeName(FieldText(productInfo.communicationName)),
-            [&threads](const EventPipeRequest& request, EventPipeReply& reply, DWORD client) {
+            [&threads](const EventPipeRequest& request, EventPipeReply& reply, const PipeClient& client) {
                 if (!PrintEventOfPipeCode(request.code))
                     throw std::runtime_error{"PrinterMonitor message server error: invalid message code"};
-                reply = threads.OnPipeEvent(request.code, request.jobNumber, request.value, client);
+                reply = threads.OnPipeEvent(request.code, request.jobNumber, request.value, client.GetProcessId());
             });
     }
 
@@ -250,7 +257,9 @@ LRESULT CPrinterMonitor::_ProcessInitAndUpdateEvent(HWND window, DWORD jobNumber
     const auto record = std::make_unique<_t_BCastOption>();
     std::optional<JobRecordFile> file;
     const auto readRecord = [&] {
-        file = ReadJobRecord(jobNumber, *record);
+        file = ReadJobRecord(jobNumber, *record, [window](const _t_BCastOption& found, const JobRecordFile&) {
+            return IsLiveJob(found, window);
+        });
         return file && (!isInit || EnterWatcher(*record, window));
     };
     if (!readRecord()) return kAnswerContinue;

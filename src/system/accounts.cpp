@@ -6,8 +6,10 @@
 
 #include <initializer_list>
 
+#include "core/scope_exit.h"
 #include "core/unique_handle.h"
 #include "system/processes.h"
+#include "system/session.h"
 #include "system/user_only_objects.h"
 
 namespace zav::ornivex::printer {
@@ -29,6 +31,13 @@ std::wstring GetTokenUserSid(HANDLE token) {
     } owner;
     DWORD size = 0;
     return GetTokenInformation(token, TokenUser, &owner, sizeof owner, &size) ? TextOf(owner.user.User.Sid) : L"";
+}
+
+// Empty when the process is gone or may not be asked.
+std::wstring GetProcessUserSid(DWORD pid) {
+    const UniqueHandle process{pid ? OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid) : nullptr};
+    UniqueHandle token;
+    return process && OpenProcessToken(process.Get(), TOKEN_QUERY, token.Put()) ? GetTokenUserSid(token.Get()) : L"";
 }
 
 std::wstring GetAccountSid(const std::wstring& account) {
@@ -94,20 +103,18 @@ decltype(&GetSecurityInfo)& FileSecurityFunction() {
     return function;
 }
 
-std::wstring GetProcessUserSid(DWORD pid) {
-    const UniqueHandle process{pid ? OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid) : nullptr};
-    UniqueHandle token;
-    return process && OpenProcessToken(process.Get(), TOKEN_QUERY, token.Put()) ? GetTokenUserSid(token.Get()) : L"";
-}
-
 bool IsCurrentUsersProcess(DWORD pid) {
     const UniqueHandle process{pid ? OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid) : nullptr};
     return RunsAsCurrentUser(process.Get());
 }
 
-DWORD GetConsoleSessionId() { return WTSGetActiveConsoleSessionId(); }
-
-std::wstring GetSessionUserSid(DWORD session) {
+std::wstring GetActiveSessionUserSid(DWORD session) {
+    Unique<wchar_t*, &WTSFreeMemory> state;
+    DWORD size = 0;
+    if (!WTSQuerySessionInformationW(WTS_CURRENT_SERVER_HANDLE, session, WTSConnectState, state.Put(), &size) ||
+        size < sizeof(WTS_CONNECTSTATE_CLASS) ||
+        *reinterpret_cast<const WTS_CONNECTSTATE_CLASS*>(state.Get()) != WTSActive)
+        return L"";
     // Only a service of the system's own account may take the user's token; others go by the user's name.
     if (UniqueHandle token; WTSQueryUserToken(session, token.Put())) return GetTokenUserSid(token.Get());
     const std::wstring user = QuerySessionText(session, WTSUserName);
@@ -116,9 +123,32 @@ std::wstring GetSessionUserSid(DWORD session) {
     return GetAccountSid(domain.empty() ? user : domain + L'\\' + user);
 }
 
-DWORD GetPipeClientProcessId(HANDLE pipe) {
+SessionUserQuery& ActiveSessionUserFunction() {
+    static SessionUserQuery function = &GetActiveSessionUserSid;
+    return function;
+}
+
+DWORD PipeClient::GetProcessId() const {
     ULONG pid = 0;
-    return GetNamedPipeClientProcessId(pipe, &pid) ? pid : 0;
+    return GetNamedPipeClientProcessId(m_pipe, &pid) ? pid : 0;
+}
+
+std::optional<DWORD> PipeClient::GetSessionId() const {
+    if (ULONG session = 0; PipeClientSessionFunction()(m_pipe, &session)) return session;
+    const DWORD pid = GetProcessId();
+    if (DWORD session = 0; pid != 0 && SessionIdFunction()(pid, &session)) return session;
+    return std::nullopt;
+}
+
+// A service under an ordinary account may not open the process of another user, but may always identify the client.
+std::wstring PipeClient::GetUserSid() const {
+    if (ImpersonateNamedPipeClient(m_pipe)) {
+        const ScopeExit revert{[] { RevertToSelf(); }};
+        // As the server itself: a token of identification lets its holder open nothing.
+        if (UniqueHandle token; OpenThreadToken(GetCurrentThread(), TOKEN_QUERY, TRUE, token.Put()))
+            return GetTokenUserSid(token.Get());
+    }
+    return GetProcessUserSid(GetProcessId());
 }
 
 }  // namespace zav::ornivex::printer

@@ -5,18 +5,20 @@
 
 #include <aclapi.h>
 
+#include <optional>
 #include <string>
 
 namespace zav::ornivex::printer {
 
-/// Empty when the process is gone or may not be asked.
-std::wstring GetProcessUserSid(DWORD pid);
 /// Whether the process runs under this process's account; false for a process that is gone or may not be asked.
 bool IsCurrentUsersProcess(DWORD pid);
-/// The session of the user at the machine's console, where the interactive user works; 0xFFFFFFFF for none.
-DWORD GetConsoleSessionId();
-/// The account of the user who is logged on to a session; empty for none.
-std::wstring GetSessionUserSid(DWORD session);
+/// The account of the user who works in a session that is active, at the console or from afar; empty for a session that
+/// is not active or has no user.
+std::wstring GetActiveSessionUserSid(DWORD session);
+/// The call behind the session road's test of its far side. Wine knows no session's state, so a test can put its own in
+/// its place.
+using SessionUserQuery = std::wstring (*)(DWORD session);
+SessionUserQuery& ActiveSessionUserFunction();
 
 /// Whether a job record may be trusted in a file of this owner and these rights: the file belongs to the system's
 /// account, LocalService, NetworkService, the administrators' group or the user (also as its default owner), and no
@@ -28,7 +30,20 @@ bool IsTrustedFile(HANDLE file);
 /// a test can put its own in its place.
 decltype(&GetSecurityInfo)& FileSecurityFunction();
 
-/// The process at the other end of a server's pipe, or 0 when the system does not tell.
-DWORD GetPipeClientProcessId(HANDLE pipe);
+/// The client at the other end of a server's pipe, as the pipe tells it or, where it does not, the client's process.
+class PipeClient {
+public:
+    explicit PipeClient(HANDLE pipe) : m_pipe{pipe} {}
+
+    /// 0 when the system does not tell.
+    DWORD GetProcessId() const;
+    /// None when the system does not tell.
+    std::optional<DWORD> GetSessionId() const;
+    /// The account that the client acts for, once it has sent something; empty when the system does not tell.
+    std::wstring GetUserSid() const;
+
+private:
+    HANDLE m_pipe;
+};
 
 }  // namespace zav::ornivex::printer

@@ -110,6 +110,12 @@ bool IsProcessAlive(DWORD pid) {
     return process && !HasProcessEnded(process.Get());
 }
 
+bool MayProcessRun(DWORD pid) {
+    if (pid == 0) return false;
+    const UniqueHandle process = OpenProcessForWatch(pid);
+    return process ? !HasProcessEnded(process.Get()) : GetLastError() == ERROR_ACCESS_DENIED;
+}
+
 std::optional<FILETIME> GetProcessStartTime(HANDLE process) {
     FILETIME started, exited, kernel, user;
     if (!GetProcessTimes(process, &started, &exited, &kernel, &user)) return std::nullopt;

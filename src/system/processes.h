@@ -51,6 +51,8 @@ UniqueHandle OpenProcessForWatch(DWORD pid);
 /// Whether the process has ended; false for a null handle.
 bool HasProcessEnded(HANDLE process);
 bool IsProcessAlive(DWORD pid);
+/// Whether the process may still run: it does, or it is there but this account may not open it.
+bool MayProcessRun(DWORD pid);
 /// When the process began; none when that cannot be read. With its id this names a process for good, as ids are reused.
 std::optional<FILETIME> GetProcessStartTime(HANDLE process);
 /// The process `pid` while it runs and is the one that began at `started`; null otherwise.

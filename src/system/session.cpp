@@ -35,4 +35,9 @@ decltype(&ProcessIdToSessionId)& SessionIdFunction() {
     return function;
 }
 
+decltype(&GetNamedPipeClientSessionId)& PipeClientSessionFunction() {
+    static decltype(&GetNamedPipeClientSessionId) function = &GetNamedPipeClientSessionId;
+    return function;
+}
+
 }  // namespace zav::ornivex::printer

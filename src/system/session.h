@@ -19,8 +19,11 @@ bool RunsInCurrentSession(DWORD pid);
 /// without a display.
 bool HasInteractiveDesktop();
 
-/// The call behind GetCurrentSessionId, RunsInCurrentSession, HasInteractiveDesktop and the session road's check of its
-/// far side. Wine has one session, so a test can put its own in its place.
+/// The call behind GetCurrentSessionId, RunsInCurrentSession, HasInteractiveDesktop and the session of a pipe's client
+/// where the pipe does not tell it. Wine has one session, so a test can put its own in its place.
 decltype(&ProcessIdToSessionId)& SessionIdFunction();
+/// The call that asks a pipe for its client's session. Wine's gives the caller's own, so a test can put its own in its
+/// place.
+decltype(&GetNamedPipeClientSessionId)& PipeClientSessionFunction();
 
 }  // namespace zav::ornivex::printer

@@ -62,6 +62,20 @@ BOOL WINAPI AnswerSession(DWORD pid, DWORD* session) {
     return succeeds;
 }
 
+// Tells the pipe's client to be in session `id`.
+template <BOOL succeeds, ULONG id>
+BOOL WINAPI AnswerPipeSession(HANDLE, ULONG* session) {
+    *session = id;
+    return succeeds;
+}
+
+// A user works in every session but the services', or in session `id` alone: this account or, with `other`, another.
+template <DWORD id = 0xFFFFFFFF, bool other = false>
+std::wstring UserWorkingIn(DWORD session) {
+    if (id == 0xFFFFFFFF ? session == kServiceSessionId : session != id) return L"";
+    return other ? L"S-1-5-21-1-2-3-1001" : CurrentUserSidText();
+}
+
 // A window of the test's thread, which notes whether a message reached it during a conversion.
 struct CallingThreadWindow {
     CallingThreadWindow() {
@@ -88,6 +102,7 @@ class SessionRoad : public testing::Test {
 protected:
     SessionRoad() {
         SessionIdFunction() = AnswerSession<TRUE, 0>;
+        ActiveSessionUserFunction() = UserWorkingIn<>;
         job.SetEventListener(&log);
     }
 
@@ -220,10 +235,31 @@ TEST_F(SessionRoad, AnswersTheFarSideAlone) {
     EXPECT_THAT(log.Events(), ElementsAre("init", "start", "page 1", "end 0"));
 }
 
-TEST_F(SessionRoad, RefusesAFarSideInAnotherSession) {
-    SessionIdFunction() = AnswerSession<TRUE, 0, 7>;
-    EXPECT_EQ(Convert(job, WriteDocument(L"in.doc")), (Outcome{prnInternalError, prnConversionUnknownError}));
-    EXPECT_THAT(log.Events(), IsEmpty());
+// Wine has one session, so the far side's session and who works there are told by stand-ins of the system's calls.
+TEST_F(SessionRoad, AdmitsAFarSideOnlyInAnActiveSessionOfItsAccount) {
+    constexpr Outcome kRefused{prnInternalError, prnConversionUnknownError};
+    const struct {
+        decltype(&GetNamedPipeClientSessionId) pipeSession;
+        decltype(&ProcessIdToSessionId) processSession;
+        SessionUserQuery sessionUser;
+        Outcome outcome;
+    } cases[] = {
+        // Not at the console, as the pipe tells, whatever its process would say.
+        {AnswerPipeSession<TRUE, 7>, AnswerSession<TRUE, 0, 9>, UserWorkingIn<7>, kConverted},
+        {AnswerPipeSession<FALSE, 9>, AnswerSession<TRUE, 0, 7>, UserWorkingIn<7>, kConverted},
+        // Under the service's own account, in a session where another user works.
+        {AnswerPipeSession<TRUE, 7>, AnswerSession<TRUE, 0>, UserWorkingIn<7, true>, kConverted},
+        // A session without an active user, and the services' own.
+        {AnswerPipeSession<TRUE, 7>, AnswerSession<TRUE, 0, 7>, UserWorkingIn<9>, kRefused},
+        {AnswerPipeSession<TRUE, 0>, AnswerSession<TRUE, 0, 7>, UserWorkingIn<>, kRefused},
+    };
+    for (const auto& row : cases) {
+        PipeClientSessionFunction() = row.pipeSession;
+        SessionIdFunction() = row.processSession;
+        ActiveSessionUserFunction() = row.sessionUser;
+        ClearJournal(kFarSide);
+        EXPECT_EQ(Convert(job, WriteDocument(L"in.doc")), row.outcome) << "row " << &row - cases;
+    }
 }
 
 TEST_F(SessionRoad, GivesUpOnACallThatDoesNotReturnAndDispatchesMessagesMeanwhile) {
@@ -265,7 +301,8 @@ TEST_F(SessionRoad, GivesUpOnACallThatDoesNotReturnAndDispatchesMessagesMeanwhil
 TEST(PrintOutPipe, DropsACorruptRequestAndServesTheNext) {
     const std::wstring name = L"\\\\.\\pipe\\print-out";
     EventLog log;
-    PipeDispatcher dispatcher{MakePrintOutService(name, std::make_shared<PrintOutRelay>(log), GetConsoleSessionId())};
+    ActiveSessionUserFunction() = UserWorkingIn<>;
+    PipeDispatcher dispatcher{MakePrintOutService(name, std::make_shared<PrintOutRelay>(log))};
     dispatcher.StartServing();
     const auto send = [&](std::uint32_t code, std::size_t size = 89680) {
         standin::Block request = standin::Block::Zeroed(size);

@@ -55,6 +55,8 @@ protected:
         auto block = std::make_unique<PrintEventBlock>();
         block->productInfo = *Product();
         block->record.size = sizeof block->record;
+        // As an announced job's record names its announcer.
+        block->record.processId = GetCurrentProcessId();
         return block;
     }
 

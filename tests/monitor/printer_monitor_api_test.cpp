@@ -102,6 +102,46 @@ TEST(PrinterMonitor, GivesItsSecretsToNoRecordThatAnotherAccountMayChange) {
     }
 }
 
+TEST(PrinterMonitor, FollowsTheJobThatGoesOnAndNotALeftoverOfItsNumber) {
+    using namespace standin::job_record;
+    SetRegistryText(HKEY_LOCAL_MACHINE, L"SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Environment", L"TEMP",
+                    TestPath(L"machine"));
+    CreateDirectoryW(TestPath(L"machine").c_str(), nullptr);
+    Watcher watcher;
+    std::vector<std::wstring> documents;
+    watcher.log.respond = [&](const std::string&, CPrintJobInfo* info) {
+        if (!info) return prnMonitorContinue;
+        documents.push_back(info->GetBCastOption()->documentName);
+        info->SetOutputFileName(watcher.output.c_str());
+        return prnMonitorContinue;
+    };
+    // A printer side under another account announces a job, while an ended one left its record in the user's folder.
+    const standin::ExchangeFile live{true};
+    const standin::ExchangeFile leftover = standin::ExchangeFile::OfJob(live.Number());
+    standin::Block record = standin::Block::Zeroed(kSize);
+    record.Set(kRecordSize, kSize);
+    record.Set(kDocumentName, L"ended");
+    record.Set(kProcessId, 0xFFFFFFF0);
+    ASSERT_TRUE(leftover.Write(record));
+    record.Set(kDocumentName, L"live");
+    record.Set(kProcessId, GetCurrentProcessId());
+    ASSERT_TRUE(live.Write(record));
+
+    const UINT job = live.Number();
+    EXPECT_EQ(standin::SendToWindow(standin::ReceiverWindows().at(0), standin::kPrintInit, job, 0), 0);
+    const std::optional<standin::Block> followed = live.Read();
+    ASSERT_TRUE(followed);
+    EXPECT_EQ(followed->Get(kOutput), watcher.output);
+    const auto watcherWindow = static_cast<HWND>(ULongToHandle(followed->Get(standin::NumberField{kWatchersOffset})));
+    EXPECT_EQ(standin::SendToWindow(watcherWindow, standin::kPrintUpdate, job, 0), 0);
+    EXPECT_EQ(standin::SendToWindow(watcherWindow, standin::kPrintStart, job, 0), 0);
+    EXPECT_EQ(standin::SendToWindow(watcherWindow, standin::kPrintEnd, job, 0), 0);
+    EXPECT_THAT(watcher.log.Events(), ElementsAre("init", "update", "start", "end 0"));
+    EXPECT_THAT(documents, ElementsAre(L"live", L"live"));
+    EXPECT_EQ(leftover.Read()->Get(standin::NumberField{kWatchersOffset}), 0u) << "the leftover is left alone";
+    DeleteFileW(leftover.Path());
+}
+
 TEST(PrinterMonitor, SeesButDoesNotChangeAConversionsOwnJob) {
     Watcher watcher;
     watcher.monitor.SetBannerMessage(L"Draft");

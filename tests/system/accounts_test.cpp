@@ -5,6 +5,7 @@
 #include "core/unique_handle.h"
 #include "support/jobs.h"
 #include "support/pdf.h"
+#include "system/session.h"
 #include "system/user_only_objects.h"
 
 namespace zav::ornivex::printer::test {
@@ -108,6 +109,31 @@ TEST(RecordTrust, AJobWhoseRecordTheUsersDefaultOwnerOwnsGetsItsSecrets) {
     EXPECT_THAT(PdfPageTexts(OutputPath(), "reader"), testing::ElementsAre("Test page 1"));
     EXPECT_TRUE(IsEncryptedPdf(OutputPath()));
     EXPECT_THAT(ReadJournal("printer"), testing::IsSupersetOf({"banner Draft", "digital-id-password sesame"}));
+}
+
+TEST(PipeClient, IsToldByThePipeAndLeavesTheServerActingForItself) {
+    const wchar_t* const name = L"\\\\.\\pipe\\client";
+    const UniqueHandle server{CreateNamedPipeW(name, PIPE_ACCESS_DUPLEX, PIPE_TYPE_MESSAGE, 1, 8, 8, 0, nullptr)};
+    // As the library's own clients do, which lend the server no more than their identity.
+    const UniqueHandle client{CreateFileW(name, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                          SECURITY_SQOS_PRESENT | SECURITY_IDENTIFICATION, nullptr)};
+    ASSERT_TRUE(server && client);
+    char byte = 'x';
+    DWORD count = 0;
+    ASSERT_TRUE(WriteFile(client.Get(), &byte, 1, &count, nullptr) &&
+                ReadFile(server.Get(), &byte, 1, &count, nullptr));
+
+    DWORD session = 0;
+    ProcessIdToSessionId(GetCurrentProcessId(), &session);
+    const PipeClient identified{server.Get()};
+    EXPECT_EQ(identified.GetProcessId(), GetCurrentProcessId());
+    EXPECT_EQ(identified.GetSessionId(), session);
+    EXPECT_EQ(identified.GetUserSid(), CurrentUserSidText());
+    UniqueHandle token;
+    EXPECT_FALSE(OpenThreadToken(GetCurrentThread(), TOKEN_QUERY, TRUE, token.Put()));
+
+    PipeClientSessionFunction() = [](HANDLE, ULONG*) -> BOOL { return FALSE; };
+    EXPECT_EQ(identified.GetSessionId(), session) << "through the client's process";
 }
 
 }  // namespace
