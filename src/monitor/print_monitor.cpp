@@ -50,10 +50,14 @@ void CPrintMonitor::CleanUpAfterFailure() {
     const HostProgram host = GetHost();
     const DWORD pid = GetProcessId();
     host.ClearDialogs(pid);
+    // A host that another conversion still follows is left to it. The last one's own time-outs end it if it hangs.
+    StopFollowingHost();
     if (pid != 0) {
-        host.StopHostProcess(pid);
-    } else if (!EndHungHosts(GetWindowTitle(), true, false)) {
-        EndHungHosts(GetWindowTitle(), false, true);
+        if (!FollowedHost::IsFollowed(pid)) host.StopHostProcess(pid);
+    } else {
+        // A window with only the application's title may be the user's application, or another conversion's host on
+        // its way to being followed: it is ended only when it hangs.
+        if (!EndHungHosts(GetWindowTitle(), true, false)) EndHungHosts(GetJobUID().GetText(), true, true);
     }
     SleepWithMessagePump(nullptr, kLateDialogMs);
     host.ClearDialogs(pid);

@@ -116,6 +116,11 @@ void CPrintMonitorBase::FollowHost(DWORD pid) {
     m_followedHost.Follow(pid);
 }
 
+void CPrintMonitorBase::StopFollowingHost() {
+    const std::scoped_lock lock{m_lock};
+    m_followedHost.Follow(0);
+}
+
 void CPrintMonitorBase::ForgetHost(DWORD pid) {
     const std::scoped_lock lock{m_lock};
     if (m_processId != pid) return;

@@ -64,6 +64,9 @@ public:
     HANDLE GetProcessHandle() const;
     /// The title by which a hung host is found while its process is not known.
     void SetWindowTitle(const std::wstring& title);
+    /// Leaves the host to the other conversions that follow it, if any: they may end it from now on. The monitor still
+    /// knows its process.
+    void StopFollowingHost();
 
     /// The milliseconds since Start.
     DWORD GetElapsedTime() const;
@@ -129,7 +132,7 @@ private:
     CConversionInfo* m_request = nullptr;
     ZAVPRODUCTINFO m_productInfo{};
     HostProgram m_host;
-    FollowedHost m_followedHost;  // The process of m_processId.
+    FollowedHost m_followedHost;  // The process of m_processId, until the monitor leaves it to others.
     std::wstring m_windowTitle;
     UniqueHandle m_process;
     Stopwatch m_sinceStart;

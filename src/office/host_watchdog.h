@@ -3,18 +3,19 @@
 #include "core/event.h"
 #include "core/stopwatch.h"
 #include "core/thread_base.h"
+#include "monitor/print_monitor.h"
 #include "system/processes.h"
 
 namespace zav::ornivex::printer {
 
 /// The monitor's time-outs end with its watch, but calls into the host go on: the print call may not have returned,
 /// and the document is still to be closed. A host that keeps its caller waiting then is terminated, which fails the
-/// call.
+/// call; unless another conversion follows it, to which it is left.
 class HostWatchdog : private core::CThreadBase {
 public:
-    /// The host has `graceMs`, or with 0 any time, from the end of the thread `watch` to the end of this object.
-    HostWatchdog(const core::CThreadBase& watch, DWORD hostPid, DWORD graceMs)
-        : m_watch{watch}, m_host{OpenProcessForWatch(hostPid)}, m_graceMs{graceMs} {
+    /// The host has `graceMs`, or with 0 any time, from the end of the watch of `monitor` to the end of this object.
+    HostWatchdog(CPrintMonitor& monitor, DWORD hostPid, DWORD graceMs)
+        : m_monitor{monitor}, m_hostPid{hostPid}, m_host{OpenProcessForWatch(hostPid)}, m_graceMs{graceMs} {
         if (m_dismissed) Start();
     }
 
@@ -24,13 +25,21 @@ public:
     }
 
 private:
+    static constexpr DWORD kFollowerCheckMs = 200;
+
     DWORD Run() override {
-        m_watch.WaitForEventOrEnd(m_dismissed.Get());
-        if (!m_dismissed.Wait(WaitLimit(m_graceMs))) TerminateWithExitCode(m_host.Get());
+        m_monitor.WaitForEventOrEnd(m_dismissed.Get());
+        if (m_dismissed.Wait(WaitLimit(m_graceMs))) return 0;
+        m_monitor.StopFollowingHost();
+        while (FollowedHost::IsFollowed(m_hostPid)) {
+            if (m_dismissed.Wait(kFollowerCheckMs)) return 0;
+        }
+        TerminateWithExitCode(m_host.Get());
         return 0;
     }
 
-    const core::CThreadBase& m_watch;
+    CPrintMonitor& m_monitor;
+    const DWORD m_hostPid;
     UniqueHandle m_host;
     DWORD m_graceMs;
     Event m_dismissed{Event::kManualReset};

@@ -218,24 +218,28 @@ BOOL WINAPI SessionOfOtherHost(DWORD pid, DWORD* session) {
     return TRUE;
 }
 
-TEST_F(PrintMonitor, AFailedWatchThatKnowsNoProcessEndsOnlyItsOwnHungThenTitledHosts) {
+TEST_F(PrintMonitor, AFailedWatchThatKnowsNoProcessEndsOnlyItsOwnHungThenMarkedHosts) {
     const std::wstring image = L"HOST.EXE";
+    const std::wstring mark = monitor.GetJobUID().GetText();
     const RoleProcess hung{L"HostWithWindow", {L"a.doc - Host", L"hang"}, image};
     const RoleProcess titled{L"HostWithWindow", {L"Host"}, image};
+    const RoleProcess marked{L"HostWithWindow", {L"a.doc - " + mark}, image};
     const RoleProcess working{L"HostWithWindow", {L"b.doc - Host"}, image};
     const RoleProcess otherSession{L"HostWithWindow", {L"Host", L"hang"}, image};
     const RoleProcess followed{L"HostWithWindow", {L"Host", L"hang"}, image};
-    AwaitHosts(5);
+    AwaitHosts(6);
     otherSessionsHost = otherSession.Id();
     SessionIdFunction() = SessionOfOtherHost;
     const ScopeExit restore{[] { SessionIdFunction() = ProcessIdToSessionId; }};
     CPrintMonitor concurrent;
     concurrent.SetProcessId(followed.Id());
 
-    for (const auto running : {std::array{false, true, true}, {false, false, true}, {false, false, true}}) {
+    // A host under the application's title alone may be the user's own, or another conversion's on its way.
+    for (const auto running :
+         {std::array{false, true, true, true}, {false, true, false, true}, {false, true, false, true}}) {
         monitor.Watch({image, L""}, L"Host", request);
         monitor.Stop();
-        EXPECT_EQ((std::array{hung.IsRunning(), titled.IsRunning(), working.IsRunning()}), running);
+        EXPECT_EQ((std::array{hung.IsRunning(), titled.IsRunning(), marked.IsRunning(), working.IsRunning()}), running);
     }
     EXPECT_TRUE(otherSession.IsRunning());
     EXPECT_TRUE(followed.IsRunning());
@@ -266,6 +270,30 @@ TEST_F(PrintMonitor, AHostIsFollowedAcrossProcessesUntilItsFollowerDies) {
     EXPECT_FALSE(FollowedHost::IsFollowed(host.Id()));
     monitor.Watch({image, L""}, L"Host", request);
     monitor.Stop();
+    EXPECT_FALSE(host.IsRunning());
+}
+
+TEST_F(PrintMonitor, AFailedWatchLeavesItsHostToAnotherConversionThatFollowsIt) {
+    const RoleProcess host{L"HostWithWindow", {L"Host"}, L"HOST.EXE"};
+    AwaitHosts(1);
+    const auto failWatch = [&] {
+        monitor.Watch({L"HOST.EXE", L""}, L"Host", request);
+        monitor.SetProcessId(host.Id());
+        monitor.Stop();
+    };
+    {
+        CPrintMonitor inThisProcess;
+        inThisProcess.SetProcessId(host.Id());
+        failWatch();
+        EXPECT_TRUE(host.IsRunning());
+    }
+    {
+        const RoleProcess inOtherProcess{L"Follower", {std::to_wstring(host.Id())}};
+        ASSERT_TRUE(WaitForJournal("follower", "following"));
+        failWatch();
+        EXPECT_TRUE(host.IsRunning());
+    }
+    failWatch();
     EXPECT_FALSE(host.IsRunning());
 }
 

@@ -26,6 +26,7 @@ struct OfficeApplication {
     void ExpectNothingLeftBehind() const { test::ExpectNothingLeftBehind(Wide(image)); }
 };
 
+inline const OfficeApplication kWordApplication{"Word", "WINWORD.EXE", L".doc", WordExportDocument};
 inline const OfficeApplication kExcelHost{"Excel", "EXCEL.EXE", L".xlsx", ExcelExportDocument};
 inline const OfficeApplication kPowerPointHost{"PowerPoint", "POWERPNT.EXE", L".pptx", PowerPointExportDocument};
 inline const OfficeApplication kPublisherHost{"Publisher", "MSPUB.EXE", L".pub", PublisherExportDocument};
