@@ -34,6 +34,11 @@ void CPrintMonitor::FollowLaunched(DWORD hostPid) {
     m_dismissErrorDialogs = true;
 }
 
+CPrintMonitor::HostStart::HostStart(CPrintMonitor& monitor) : m_monitor{monitor} {
+    GetSystemTimeAsFileTime(&m_monitor.m_hostStartBegan);
+    m_monitor.m_hostStarting = true;
+}
+
 DWORD CPrintMonitor::Run() {
     const DWORD result = CPrintMonitorBase::Run();
     if (result != prnConversionSuccess) CleanUpAfterFailure();
@@ -58,6 +63,7 @@ void CPrintMonitor::CleanUpAfterFailure() {
         // A window with only the application's title may be the user's application, or another conversion's host on
         // its way to being followed: it is ended only when it hangs.
         if (!EndHungHosts(GetWindowTitle(), true, false)) EndHungHosts(GetJobUID().GetText(), true, true);
+        if (m_hostStarting) EndHostsStartedSince(m_hostStartBegan);
     }
     SleepWithMessagePump(nullptr, kLateDialogMs);
     host.ClearDialogs(pid);
@@ -76,6 +82,14 @@ int CPrintMonitor::EndHungHosts(const std::wstring& title, bool substring, bool 
         ++ended;
     }
     return ended;
+}
+
+void CPrintMonitor::EndHostsStartedSince(const FILETIME& began) const {
+    const HostProgram host = GetHost();
+    for (const DWORD pid : ProcessSnapshot{}.FindProcessIdsByName(host.name)) {
+        const std::optional<FILETIME> started = GetProcessStartTime(OpenProcessForWatch(pid).Get());
+        if (started && CompareFileTime(&*started, &began) >= 0 && MayBeOwnHost(pid)) host.StopHostProcess(pid);
+    }
 }
 
 }  // namespace zav::ornivex::printer

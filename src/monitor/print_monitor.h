@@ -17,14 +17,31 @@ public:
     void WatchBeforeLaunch(const HostProgram& host, CConversionInfo& request);
     void FollowLaunched(DWORD hostPid);
 
+    /// Spans the start of a host whose process is known only once it serves. A watch that fails meanwhile also ends the
+    /// processes of the host's image that began since and that no other conversion follows: one that is stuck in its
+    /// start is among them.
+    class HostStart {
+    public:
+        explicit HostStart(CPrintMonitor& monitor);
+        HostStart(const HostStart&) = delete;
+        HostStart& operator=(const HostStart&) = delete;
+        ~HostStart() { m_monitor.m_hostStarting = false; }
+
+    private:
+        CPrintMonitor& m_monitor;
+    };
+
 protected:
     DWORD Run() override;
 
 private:
     void CleanUpAfterFailure();
     int EndHungHosts(const std::wstring& title, bool substring, bool force) const;
+    void EndHostsStartedSince(const FILETIME& began) const;
 
     std::atomic<bool> m_dismissErrorDialogs = true;
+    std::atomic<bool> m_hostStarting = false;
+    FILETIME m_hostStartBegan{};  // Written before m_hostStarting is set.
 };
 
 }  // namespace zav::ornivex::printer

@@ -39,15 +39,26 @@ bool OfficeFlow::Begin(OfficeAuto::Purpose purpose) {
     m_monitor.Watch(m_process.program, m_application.Product().windowTitle, m_request);
 
     m_result = prnConversionCannotOpenHost;
-    if (!m_application.CreateApplication()) return false;
+    if (!StartApplication()) return false;
     if (purpose == OfficeAuto::Purpose::kExport && m_application.GetVersion() < kFirstExportingVersion) return false;
 
     if (!FindOwnProcess(m_application.GetOwnerTest(purpose))) return false;
-    m_watchdog.emplace(m_monitor, m_process.id, m_request.GetInitializationTimeout());
+    m_watchdog.emplace(m_monitor, m_process.id, m_request);
 
     m_result = prnConversionCannotChangeHostSetting;
     m_application.ApplyApplicationSettings();
     return true;
+}
+
+bool OfficeFlow::StartApplication() {
+    bool started = false;
+    {
+        const CPrintMonitor::HostStart starting{m_monitor};
+        started = m_application.CreateApplication();
+    }
+    // A watch that ended meanwhile has ended a host that was stuck in its start, and knows why.
+    if (!started && !m_monitor.IsWatching()) m_result = AwaitPrintJob(m_monitor);
+    return started;
 }
 
 bool OfficeFlow::FindOwnProcess(OfficeAuto::OwnerTest test) {

@@ -70,6 +70,7 @@ protected:
     prnConversionResult m_result = prnConversionUnknownError;
 
 private:
+    bool StartApplication();
     bool FindOwnProcess(OfficeAuto::OwnerTest test);
 
     OfficeAuto& m_application;

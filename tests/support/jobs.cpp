@@ -41,6 +41,15 @@ std::vector<DWORD> FindProcesses(const std::wstring& imageName) {
     return found;
 }
 
+void EndProcesses(const std::wstring& imageName) {
+    for (const DWORD id : FindProcesses(imageName)) {
+        if (const HANDLE process = OpenProcess(PROCESS_TERMINATE, FALSE, id)) {
+            TerminateProcess(process, 1);
+            CloseHandle(process);
+        }
+    }
+}
+
 int CountProcesses(const std::wstring& imageName) { return static_cast<int>(FindProcesses(imageName).size()); }
 
 void ExpectNothingLeftBehind(const std::wstring& hostImage) {

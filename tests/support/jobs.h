@@ -3,6 +3,11 @@
 // What the tests of whole conversions need.
 #include <zavprnlib/zavprnlib.h>
 
+#include <objbase.h>
+
+#include <chrono>
+#include <functional>
+#include <future>
 #include <ostream>
 
 #include "support/testing.h"
@@ -41,6 +46,27 @@ Outcome Convert(CPrintJob& job, const std::wstring& input, const std::wstring& o
 /// The processes that have this image name.
 std::vector<DWORD> FindProcesses(const std::wstring& imageName);
 int CountProcesses(const std::wstring& imageName);
+/// Terminates every process of this image name.
+void EndProcesses(const std::wstring& imageName);
+
+/// Runs `call` on a thread of its own, in a single-threaded apartment as a client's, and gives its result. A call that
+/// has not returned within `patience` fails the test, and has the processes of `hostImage` ended so that it returns and
+/// the test goes on.
+template <class Result>
+Result ReturnsWithin(std::chrono::milliseconds patience, const std::wstring& hostImage, std::function<Result()> call) {
+    std::future<Result> result = std::async(std::launch::async, [&call] {
+        CoInitialize(nullptr);
+        Result returned = call();
+        CoUninitialize();
+        return returned;
+    });
+    if (result.wait_for(patience) != std::future_status::ready) {
+        ADD_FAILURE() << "still waiting after " << patience.count() << " ms";
+        EndProcesses(hostImage);
+    }
+    return result.get();
+}
+
 /// Expects every process of `hostImage` to end, having been given back what its clients opened in it, and the working
 /// folder to be empty.
 void ExpectNothingLeftBehind(const std::wstring& hostImage);
