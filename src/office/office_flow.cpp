@@ -26,8 +26,11 @@ OfficePageRange OfficeFlow::PageRange() const {
 }
 
 void OfficeFlow::ExtendInitializationTimeout(long ms) {
-    if (m_monitor.GetInitializationTimeout() == 0) return;
-    m_monitor.SetInitializationTimeout(ms > 0 ? m_monitor.GetElapsedTime() + ms : 0);
+    if (m_monitor.GetInitializationTimeout() != 0) LimitWaitTo(ms);
+}
+
+void OfficeFlow::LimitWaitTo(long ms) {
+    m_monitor.SetInitializationTimeout(ms > 0 ? m_monitor.GetElapsedTime() + static_cast<DWORD>(ms) : 0);
 }
 
 bool OfficeFlow::Begin(OfficeAuto::Purpose purpose) {

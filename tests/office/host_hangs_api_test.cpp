@@ -1,4 +1,5 @@
-// Office hosts that hang where no wait for the print job bounds them: while they start, and after the print.
+// Office hosts that hang where no wait for the print job bounds them: while they start, after the print, and in an
+// export whose only limit is its own.
 #include "support/office.h"
 
 namespace zav::ornivex::printer::test {
@@ -49,6 +50,24 @@ TEST(OfficeHosts, ThatHangWhileTheyStartAreEndedAndGiveTheTimeoutsCode) {
         const auto convert = [&] { return host->Print(job); };
         EXPECT_EQ(ReturnsWithin<Outcome>(30s, Wide(host->image), convert), FailedWith(-17));
         host->ExpectNothingLeftBehind();
+    }
+}
+
+TEST(OfficeExports, ThatHaveATimeLimitOfTheirOwnKeepItWithoutAnInitializationTimeout) {
+    CPowerPointPrintJobEx powerPoint{Product()};
+    powerPoint.Set_PowerPointTimeout(1000);
+    CVisioPrintJobEx visio{Product()};
+    visio.Set_VisioTimeout(1000);
+    const std::tuple<const OfficeApplication&, CPrintJob&, std::string> cases[] = {
+        {kPowerPointHost, powerPoint, "Presentation.ExportAsFixedFormat"},
+        {kVisioHost, visio, "Document.ExportAsFixedFormat"},
+    };
+    for (const auto& [host, job, exportCall] : cases) {
+        SCOPED_TRACE(host.name);
+        job.SetInitializationTimeout(0);
+        const auto exportDocument = [&] { return host.Export(job, "hang " + exportCall); };
+        EXPECT_EQ(ReturnsWithin<prnConversionResult>(30s, Wide(host.image), exportDocument), -19);
+        host.ExpectNothingLeftBehind();
     }
 }
 

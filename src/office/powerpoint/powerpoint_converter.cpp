@@ -82,7 +82,7 @@ void PowerPointExportDocument(CConversionInfo* request, const std::wstring& inpu
     if (options.EnableConversionRequestQueueing) flow.QueueIn(kQueueName, options.QueueWaitTimeout);
 
     result = flow.Run(output, [&](prnConversionResult& step) {
-        flow.ExtendInitializationTimeout(options.PowerPointTimeout);
+        flow.LimitWaitTo(options.PowerPointTimeout);
 
         step = prnConversionCannotOpenInput;
         if (!OpenWithoutQuestions(powerPoint, monitor, input)) return;

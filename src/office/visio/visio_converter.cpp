@@ -61,7 +61,7 @@ void VisioExportDocument(CConversionInfo* request, const std::wstring& input, co
     OfficeExportFlow flow{monitor, host, *request, visio};
 
     result = flow.Run(output, [&](prnConversionResult& step) {
-        flow.ExtendInitializationTimeout(options.VisioTimeout);
+        flow.LimitWaitTo(options.VisioTimeout);
 
         step = prnConversionCannotOpenInput;
         if (!visio.OpenDrawing(input, options.EnableMacros, options.OpenDocumentCopy)) return;
