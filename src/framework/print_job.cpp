@@ -4,6 +4,7 @@
 #include "core/errors.h"
 #include "core/guid.h"
 #include "core/text.h"
+#include "framework/job_deletion_watch.h"
 #include "framework/job_type.h"
 #include "monitor/print_events.h"
 #include "monitor/print_monitor_base.h"
@@ -37,7 +38,7 @@ CPrintJob& CPrintJob::operator=(const CPrintJob& other) {
     return *this;
 }
 
-CPrintJob::~CPrintJob() = default;
+CPrintJob::~CPrintJob() { JobDeletionWatch::MarkJobDeleted(*this); }
 
 prnConversionResult CPrintJob::GetConversionResult() const { return m_state.conversionResult; }
 const wchar_t* CPrintJob::GetConversionResultMessage() const { return MapConversionResultValue(GetConversionResult()); }
@@ -92,8 +93,10 @@ prnMonitorResponse CPrintJob::OnPrinterUpdate(unsigned long jobId, CPrintJobInfo
 }
 
 prnMonitorResponse CPrintJob::_ProcessInitAndUpdateEvent(unsigned long jobId, CPrintJobInfo* info) {
+    const JobDeletionWatch deletion{*this};
     const prnMonitorResponse response =
         Ask(m_state.listener, &IPrinterEventListener::OnPrinterInit, jobId, NotNull(info));
+    if (deletion.IsJobDeleted()) return response;
     info->SetDigitalIDPassword(GetDigitalIDPassword());
     if (*GetBannerMessage()) info->SetBannerMessage(GetBannerMessage());
     return response;

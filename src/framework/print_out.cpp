@@ -5,10 +5,14 @@
 #include <shlwapi.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <vector>
 
 #include "core/errors.h"
 #include "core/text.h"
 #include "framework/converter_runner.h"
+#include "framework/job_deletion_watch.h"
 #include "framework/pdf_converter.h"
 #include "framework/post_processing.h"
 #include "monitor/dispatcher_thread.h"
@@ -82,7 +86,10 @@ void CPrintJob::PrintOut(const wchar_t* input, const wchar_t* output) {
     CConversionInfo request(inputPath.c_str(), outputPath.c_str(), L"", m_state.initializationTimeout,
                             m_state.pageConversionTimeout, m_state.fileConversionTimeout, &m_state.productInfo,
                             m_state.pageFrom, m_state.pageTo);
-    request.SetCustomInfo(GetCustomInfo(), GetCustomInfoSize());
+    // A copy, as the converter may read the options after the job's listener has deleted the job.
+    std::vector<std::byte> options(GetCustomInfo() ? GetCustomInfoSize() : 0);
+    if (!options.empty()) std::memcpy(options.data(), GetCustomInfo(), options.size());
+    request.SetCustomInfo(options.empty() ? nullptr : options.data(), options.size());
     request.SetMakeTempCopyOfInput(m_state.makeTempCopyOfInput);
     _Convert(request, false);
 }
@@ -107,13 +114,17 @@ void CPrintJob::PrintOutDirectly(CConversionInfo& request, bool byFileType) {
     const std::unique_ptr<IConverter> owned{byFileType ? CPrintJob::GetNewConverter(input) : GetNewConverter(input)};
     if (!owned) throw CPrintException{prnCannotOpenInput};
     CPDFConverter& converter = AsPDFConverter(*owned);
-    SetUpPrintMonitorEventListener(converter.GetPrintMonitor(), this);
+    LiveJobListener job{*this};
+    SetUpPrintMonitorEventListener(converter.GetPrintMonitor(), &job);
 
     CDispatcherThread dispatcher{converter.GetPrintMonitor(), m_state.productInfo.communicationName};
     dispatcher.StartServing();
     converter.SetDispatcherWindow(dispatcher.GetWindow());
     const prnConversionResult result = RunConverter(converter, request, m_state.printInSeparateThread);
+    // After this no event reaches the job any more.
     dispatcher.Stop();
+    // Its listener has deleted it: nothing is left to take the results.
+    if (job.IsJobDeleted()) throw CPrintException{prnInvalidParameter};
     if (const prnPrinterResult own = converter.GetOwnPrinterResult(); own != prnPrinterNoInformation)
         m_state.printerResult = own;
 

@@ -10,6 +10,7 @@
 #include "core/module.h"
 #include "core/stopwatch.h"
 #include "core/text.h"
+#include "framework/job_deletion_watch.h"
 #include "framework/job_type.h"
 #include "framework/print_out_pipe.h"
 #include "framework/session_client.h"
@@ -84,7 +85,8 @@ void CPrintJob::PrintOutWithSessionInjection(const CConversionInfo& request, prn
     const auto call = std::make_shared<SessionCall>();
     call->block = BuildSessionRequest(type, pipeName, request, *GetSetting());
 
-    const auto relay = std::make_shared<PrintOutRelay>(*this);
+    LiveJobListener job{*this};
+    const auto relay = std::make_shared<PrintOutRelay>(job);
     auto dispatcher = std::make_unique<PipeDispatcher>(MakePrintOutService(pipeName, relay));
     dispatcher->StartServing();
     const UniqueHandle thread = StartSessionCall(call);
@@ -100,6 +102,8 @@ void CPrintJob::PrintOutWithSessionInjection(const CConversionInfo& request, prn
         dispatcher.release();
     }
 
+    // Its listener has deleted it: nothing is left to take the results.
+    if (job.IsJobDeleted()) throw CPrintException{prnInvalidParameter};
     if (timeout != prnConversionSuccess) m_state.conversionResult = timeout;
     Require(timeout == prnConversionSuccess && call->carriedOut, prnInternalError);
     Require(call->result.failure == prnSuccess, call->result.failure);

@@ -378,6 +378,29 @@ TEST(PrintOut, AListenerThatThrowsLetsTheJobGoOn) {
     EXPECT_EQ(job.GetPrinterResult(), prnPrinterSuccess);
 }
 
+// Converts on the thread that the arguments name, with a job that its listener deletes at the event that they name.
+// Exits with the code that PrintOut threw, once another job has converted after it.
+TEST_ROLE(ConvertWithDeletingListener) {
+    if (arguments[1] == L"pool") CConverterManager::GetConverterManager().Initialize();
+    auto* const job = new Guarded<CPrintJob>{Product()};
+    job->SetPrintInSeparateThread(arguments[1] != L"caller");
+    const prnResult thrown = PrintOutDeleted(job, Utf8(arguments[0]), WriteDocument(L"in.png"));
+    CPrintJob after{Product()};
+    const bool lives = Convert(after, WriteDocument(L"after.png")) == kConverted;
+    CConverterManager::GetConverterManager().Terminate();
+    return lives ? -thrown : 1;
+}
+
+TEST(PrintOut, OfAJobThatItsListenerDeletesEndsWithInvalidParametersAndNoMoreUseOfIt) {
+    for (const wchar_t* thread : {L"caller", L"runner", L"pool"}) {
+        for (const wchar_t* event : {L"init", L"end"}) {
+            SCOPED_TRACE(Utf8(std::wstring{thread} + L" at " + event));
+            EXPECT_EQ(RoleProcess(L"ConvertWithDeletingListener", {event, thread}).Wait(), -prnInvalidParameter);
+        }
+    }
+    EXPECT_EQ(CountProcesses(kHelper), 0);
+}
+
 TEST(PrintOut, ThePageTimeOutStartsAfreshWithEveryPage) {
     std::string script = "pages 8";
     for (int page = 1; page <= 8; ++page) script += "\ndelay page-" + std::to_string(page) + " 700";

@@ -171,6 +171,13 @@ TEST_F(SessionRoad, GivesEachFailureOfTheSessionClientItsCode) {
     EXPECT_EQ(Convert(job, input), kClientFailed) << "without its export";
 }
 
+TEST_F(SessionRoad, EndsWithInvalidParametersForAJobThatItsListenerDeletes) {
+    for (const char* event : {"init", "end"}) {
+        SCOPED_TRACE(event);
+        EXPECT_EQ(PrintOutDeleted(new Guarded<ServiceJob>, event, WriteDocument(L"in.xls")), prnInvalidParameter);
+    }
+}
+
 TEST_F(SessionRoad, IsOnlyForAServicesOfficeJobsThatNeedADesktop) {
     ScriptHost(kClient, "result -19 0");
     const struct {

@@ -71,4 +71,22 @@ prnMonitorResponse EventLog::Note(const std::string& event, CPrintJobInfo* info)
     return respond ? respond(event, info) : prnMonitorContinue;
 }
 
+DeletingListener::DeletingListener(CPrintJob* job, const std::string& event) : m_job{job} {
+    respond = [this, event](const std::string& heard, CPrintJobInfo*) {
+        if (heard.starts_with(event)) delete std::exchange(m_job, nullptr);
+        return prnMonitorContinue;
+    };
+}
+
+prnResult PrintOutDeleted(CPrintJob* job, const std::string& event, const std::wstring& input) {
+    DeletingListener listener{job, event};
+    job->SetEventListener(&listener);
+    try {
+        job->PrintOut(input.c_str(), OutputPath().c_str());
+    } catch (const CPrintException& error) {
+        return error.GetErrorCode();
+    }
+    return prnSuccess;
+}
+
 }  // namespace zav::ornivex::printer::test

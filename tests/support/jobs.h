@@ -93,4 +93,34 @@ private:
     std::vector<std::string> m_events;
 };
 
+/// A job in pages of its own, which become unreadable when it is deleted, so that any later use of it fails at once.
+template <class Job>
+class Guarded : public Job {
+public:
+    using Job::Job;
+
+    static void* operator new(std::size_t size) {
+        void* const memory = VirtualAlloc(nullptr, size, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+        if (!memory) throw std::bad_alloc{};
+        return memory;
+    }
+    // The pages stay reserved, so that nothing else comes to lie there.
+    static void operator delete(void* memory, std::size_t size) {
+        DWORD previous = 0;
+        VirtualProtect(memory, size, PAGE_NOACCESS, &previous);
+    }
+};
+
+/// Deletes its job when it hears of the event that it is made for, such as "init" or "end".
+class DeletingListener : public EventLog {
+public:
+    DeletingListener(CPrintJob* job, const std::string& event);
+
+private:
+    CPrintJob* m_job;
+};
+
+/// What a PrintOut of a job that its listener deletes threw; prnSuccess when it returned.
+prnResult PrintOutDeleted(CPrintJob* job, const std::string& event, const std::wstring& input);
+
 }  // namespace zav::ornivex::printer::test
