@@ -54,10 +54,10 @@ private:
     Settings _GetSettings() const;
     std::shared_ptr<Threads> _GetThreads() const;
     void _Stop(bool awaitCallsOnOtherThreads);
-    /// `pipeClient` is the process that sent the event over the pipe, or 0.
-    LRESULT _OnEvent(HWND window, UINT message, WPARAM jobNumber, LPARAM value, DWORD pipeClient);
+    /// `trustedSender` tells whether the sender of an event over the pipe may be given the job's secrets.
+    LRESULT _OnEvent(HWND window, UINT message, WPARAM jobNumber, LPARAM value, bool trustedSender);
     LRESULT _ProcessInitAndUpdateEvent(HWND window, DWORD jobNumber, bool isInit, const Settings& settings,
-                                       DWORD pipeClient, Threads* threads);
+                                       bool trustedSender, Threads* threads);
 
     mutable std::mutex m_lock;  // Never held across a wait or a call of the listener.
     Settings m_settings;

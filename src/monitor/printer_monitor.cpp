@@ -66,10 +66,9 @@ struct CPrinterMonitor::Threads : IDispatchEventListener, IJobEventListener {
         return call.monitor ? call.monitor->OnEvent(window, message, jobNumber, value) : kAnswerContinue;
     }
 
-    /// `client` is the process that sent the event over the pipe.
-    LRESULT OnPipeEvent(UINT code, WPARAM jobNumber, LPARAM value, DWORD client) {
+    LRESULT OnPipeEvent(UINT code, WPARAM jobNumber, LPARAM value, bool trustedSender) {
         const Call call{*this};
-        return call.monitor ? call.monitor->_OnEvent(nullptr, code, jobNumber, value, client) : kAnswerContinue;
+        return call.monitor ? call.monitor->_OnEvent(nullptr, code, jobNumber, value, trustedSender) : kAnswerContinue;
     }
 
     static PipeService MakeEventService(Threads& threads, const ZAVPRODUCTINFO& productInfo) {
@@ -78,7 +77,8 @@ struct CPrinterMonitor::Threads : IDispatchEventListener, IJobEventListener {
             [&threads](const EventPipeRequest& request, EventPipeReply& reply, const PipeClient& client) {
                 if (!PrintEventOfPipeCode(request.code))
                     throw std::runtime_error{"PrinterMonitor message server error: invalid message code"};
-                reply = threads.OnPipeEvent(request.code, request.jobNumber, request.value, client.GetProcessId());
+                reply =
+                    threads.OnPipeEvent(request.code, request.jobNumber, request.value, IsTrustedEventSender(client));
             });
     }
 
@@ -227,10 +227,10 @@ std::shared_ptr<CPrinterMonitor::Threads> CPrinterMonitor::_GetThreads() const {
 }
 
 LRESULT CPrinterMonitor::OnEvent(HWND window, UINT message, WPARAM jobNumber, LPARAM value) {
-    return _OnEvent(window, message, jobNumber, value, 0);
+    return _OnEvent(window, message, jobNumber, value, false);
 }
 
-LRESULT CPrinterMonitor::_OnEvent(HWND window, UINT message, WPARAM jobNumber, LPARAM value, DWORD pipeClient) {
+LRESULT CPrinterMonitor::_OnEvent(HWND window, UINT message, WPARAM jobNumber, LPARAM value, bool trustedSender) {
     const std::optional<PrintEvent> event = window ? PrintEventOf(message) : PrintEventOfPipeCode(message);
     const auto job = static_cast<DWORD>(jobNumber);
     // Nothing of the monitor is touched once the listener is called: it may have ended or deleted the monitor.
@@ -247,13 +247,13 @@ LRESULT CPrinterMonitor::_OnEvent(HWND window, UINT message, WPARAM jobNumber, L
         case PrintEvent::kEnd:
             return AnswerOf(Ask(listener, &IPrinterEventListener::OnPrinterEnd, job, MapPrinterResult(value)));
         default:
-            return _ProcessInitAndUpdateEvent(window, job, event == PrintEvent::kInit, settings, pipeClient,
+            return _ProcessInitAndUpdateEvent(window, job, event == PrintEvent::kInit, settings, trustedSender,
                                               threads.get());
     }
 }
 
 LRESULT CPrinterMonitor::_ProcessInitAndUpdateEvent(HWND window, DWORD jobNumber, bool isInit, const Settings& settings,
-                                                    DWORD pipeClient, Threads* threads) {
+                                                    bool trustedSender, Threads* threads) {
     const auto record = std::make_unique<_t_BCastOption>();
     std::optional<JobRecordFile> file;
     const auto readRecord = [&] {
@@ -263,8 +263,8 @@ LRESULT CPrinterMonitor::_ProcessInitAndUpdateEvent(HWND window, DWORD jobNumber
         return file && (!isInit || EnterWatcher(*record, window));
     };
     if (!readRecord()) return kAnswerContinue;
-    // Anyone may send an event over the pipe, so then the sender has to be the user's too.
-    const bool mayHoldSecrets = file->mayHoldSecrets && (window || IsCurrentUsersProcess(pipeClient));
+    // Anyone may send an event over the pipe, so then the sender has to be the user or a printer side's account.
+    const bool mayHoldSecrets = file->mayHoldSecrets && (window || trustedSender);
     const auto asRead = std::make_unique<_t_BCastOption>(*record);
 
     CPrintJobInfo info{&settings.productInfo, record.get()};

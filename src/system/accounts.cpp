@@ -140,15 +140,31 @@ std::optional<DWORD> PipeClient::GetSessionId() const {
     return std::nullopt;
 }
 
-// A service under an ordinary account may not open the process of another user, but may always identify the client.
-std::wstring PipeClient::GetUserSid() const {
-    if (ImpersonateNamedPipeClient(m_pipe)) {
-        const ScopeExit revert{[] { RevertToSelf(); }};
-        // As the server itself: a token of identification lets its holder open nothing.
-        if (UniqueHandle token; OpenThreadToken(GetCurrentThread(), TOKEN_QUERY, TRUE, token.Put()))
-            return GetTokenUserSid(token.Get());
+std::wstring PipeClient::GetUserSid() const { return PipeClientUserFunction()(m_pipe); }
+
+PipeClientUserQuery& PipeClientUserFunction() {
+    // A service under an ordinary account may not open the process of another user, but may always identify the
+    // client.
+    static PipeClientUserQuery function = [](HANDLE pipe) -> std::wstring {
+        if (ImpersonateNamedPipeClient(pipe)) {
+            const ScopeExit revert{[] { RevertToSelf(); }};
+            // As the server itself: a token of identification lets its holder open nothing.
+            if (UniqueHandle token; OpenThreadToken(GetCurrentThread(), TOKEN_QUERY, TRUE, token.Put()))
+                return GetTokenUserSid(token.Get());
+        }
+        return GetProcessUserSid(PipeClient{pipe}.GetProcessId());
+    };
+    return function;
+}
+
+bool IsTrustedEventSender(const PipeClient& client) {
+    const std::wstring account = client.GetUserSid();
+    Unique<PSID, &LocalFree> sid;
+    if (account.empty() || !ConvertStringSidToSidW(account.c_str(), sid.Put())) return false;
+    for (const WELL_KNOWN_SID_TYPE type : {WinLocalSystemSid, WinLocalServiceSid, WinNetworkServiceSid}) {
+        if (IsWellKnownSid(sid.Get(), type)) return true;
     }
-    return GetProcessUserSid(GetProcessId());
+    return account == CurrentUserSidText();
 }
 
 }  // namespace zav::ornivex::printer

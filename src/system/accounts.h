@@ -46,4 +46,13 @@ private:
     HANDLE m_pipe;
 };
 
+/// The call behind PipeClient::GetUserSid. Wine lets a server act only for itself, so a test can put its own in its
+/// place.
+using PipeClientUserQuery = std::wstring (*)(HANDLE pipe);
+PipeClientUserQuery& PipeClientUserFunction();
+
+/// Whether a pipe's client acts for the user or for an account that a printer side runs under: the system's,
+/// LocalService or NetworkService. Those are the senders of print events that may be given a job's secrets.
+bool IsTrustedEventSender(const PipeClient& client);
+
 }  // namespace zav::ornivex::printer
