@@ -9,6 +9,7 @@
 #include <map>
 #include <mutex>
 #include <numeric>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -33,12 +34,42 @@ struct Stage {
     bool withAutomation = true;
 };
 
+// Gives a job its host to itself: holds the host's queue for all processes, and has every process of the host that
+// starts meanwhile follow a script.
+class HostToItself {
+public:
+    HostToItself(const Route& route, const std::string& script)
+        : m_image{route.hostImage}, m_queue{CreateHeldMutex(route.queue, UserOnlySecurityText())} {
+        // Held already if this made it, else once another conversion lets go of it.
+        WaitForSingleObject(m_queue, INFINITE);
+        ScriptHost(m_image, script);
+    }
+    HostToItself(const HostToItself&) = delete;
+    HostToItself& operator=(const HostToItself&) = delete;
+    ~HostToItself() {
+        ScriptHost(m_image, "");
+        while (ReleaseMutex(m_queue)) {  // As often as it was taken.
+        }
+        CloseHandle(m_queue);
+    }
+
+private:
+    const char* m_image;
+    HANDLE m_queue;
+};
+
 void RunJob(const Route& route, const Fault* fault, const std::string& name) {
     const std::string script = "pages 2\ntext " + name + '\n' + (fault ? fault->script : "");
     const std::wstring input = route.writeInput(Wide(name) + route.extension, script);
     const std::wstring output = input + L".pdf";
     const std::unique_ptr<CPrintJob> job = route.makeJob();
-    if (fault && fault->shorten) std::invoke(fault->shorten, *job, kHangTimeoutMs);
+    if (fault && fault->shorten) std::invoke(fault->shorten, *job, fault->shortenTo);
+    if (fault && fault->withoutInitializationTimeout) job->SetInitializationTimeout(0);
+    std::optional<HostToItself> alone;
+    if (fault && !fault->hostScript.empty()) {
+        alone.emplace(route, fault->hostScript);
+        route.stopQueueing(*job);
+    }
     EventLog refuser;
     if (fault && fault->refusal != prnMonitorContinue) {
         refuser.respond = [fault](const std::string& event, CPrintJobInfo*) {
@@ -48,9 +79,11 @@ void RunJob(const Route& route, const Fault* fault, const std::string& name) {
     }
 
     const Outcome outcome = Convert(*job, input, output);
+    alone.reset();
     const bool right =
-        fault ? outcome == FailedWith(fault->result)
-              : outcome == kConverted && PdfPageTexts(output) == std::vector{name + " page 1", name + " page 2"};
+        fault && fault->result != 0
+            ? outcome == FailedWith(fault->result)
+            : outcome == kConverted && PdfPageTexts(output) == std::vector{name + " page 1", name + " page 2"};
     Note(right ? "right " + name
                : "wrong " + name + ' ' + route.name + " (" + (fault ? fault->script : "no fault") +
                      "): " + testing::PrintToString(outcome));

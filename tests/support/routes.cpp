@@ -9,6 +9,7 @@ constexpr int kAccessViolation = static_cast<int>(EXCEPTION_ACCESS_VIOLATION);
 constexpr bool kAutomated = true;
 constexpr auto kPageTimeout = &CPrintJob::SetPageConversionTimeout;
 constexpr auto kFileTimeout = &CPrintJob::SetFileConversionTimeout;
+constexpr auto kInitTimeout = &CPrintJob::SetInitializationTimeout;
 
 template <class Job>
 std::unique_ptr<CPrintJob> Make() {
@@ -48,11 +49,29 @@ std::wstring WriteHelpFile(std::wstring_view name, std::string_view script) {
     return WriteTestFile(name, HelpFile{Topic("start.htm")}.Build() + "#script\nfile start.htm \"" + page + "\"\n");
 }
 
+// A host that hangs in closing the document that it has printed: the job converts, within its file time-out alone.
+Fault HangInClose(const std::string& close) {
+    return {.script = "hang " + close,
+            .result = 0,
+            .shorten = kFileTimeout,
+            .shortenTo = 4 * kHangTimeoutMs,
+            .withoutInitializationTimeout = true};
+}
+
+// Hosts that hang in their start, before they serve.
+const std::vector<Fault> kHangsAtStart{
+    {.result = -17, .shorten = kInitTimeout, .hostScript = "hang start"},
+    {.result = -19, .shorten = kFileTimeout, .withoutInitializationTimeout = true, .hostScript = "hang start"},
+};
+
 template <class Job, class ExJob>
 void AddApplication(std::vector<Route>& routes, const std::string& name, const std::wstring& extension,
-                    const std::string& exporter) {
+                    const std::string& exporter, const std::vector<Fault>& printFaults = {}) {
     const std::vector<Fault> exportFaults = ExportFaults(exporter + ".ExportAsFixedFormat", -37);
-    routes.push_back({name, extension, Make<Job>, PrintFaults(-35, -37), kAutomated});
+    // The route's own faults come first, so that a short soak meets them too.
+    std::vector<Fault> faults = printFaults;
+    std::ranges::copy(PrintFaults(-35, -37), std::back_inserter(faults));
+    routes.push_back({name, extension, Make<Job>, faults, kAutomated});
     routes.push_back({name + "-xps", extension, Make<ExJob>, exportFaults, kAutomated});
     routes.push_back({name + "-native", extension, MakeWith(&ExJob::Set_NativeOfficePDF, 1), exportFaults, kAutomated});
 }
@@ -73,9 +92,18 @@ std::vector<Route> MakeRoutes() {
         {"word-links", L".docx", MakeWith(&CWordPrintJob::Set_ConvertHyperlinks, 1), PrintFaults(-35, -37), kAutomated},
         {"outlook", L".msg", Make<COutlookPrintJob>, PrintFaults(-35, -37), kAutomated},
     };
-    AddApplication<CWordPrintJob, CWordPrintJobEx>(routes, "word", L".docx", "Document");
-    AddApplication<CExcelPrintJob, CExcelPrintJobEx>(routes, "excel", L".xlsx", "Worksheet");
-    AddApplication<CPowerPointPrintJob, CPowerPointPrintJobEx>(routes, "powerpoint", L".pptx", "Presentation");
+    AddApplication<CWordPrintJob, CWordPrintJobEx>(routes, "word", L".docx", "Document",
+                                                   {HangInClose("Document.Close")});
+    AddApplication<CExcelPrintJob, CExcelPrintJobEx>(routes, "excel", L".xlsx", "Worksheet",
+                                                     {HangInClose("Workbook.Close")});
+    AddApplication<CPowerPointPrintJob, CPowerPointPrintJobEx>(routes, "powerpoint", L".pptx", "Presentation",
+                                                               kHangsAtStart);
+    Route& powerPoint = *std::ranges::find(routes, "powerpoint", &Route::name);
+    powerPoint.hostImage = "POWERPNT.EXE";
+    powerPoint.queue = L"NydhLFM9YhxXrrngSsuabn";
+    powerPoint.stopQueueing = [](CPrintJob& job) {
+        dynamic_cast<CPowerPointPrintJob&>(job).Set_EnableConversionRequestQueueing(0);
+    };
     AddApplication<CPublisherPrintJob, CPublisherPrintJobEx>(routes, "publisher", L".pub", "Document");
     AddApplication<CVisioPrintJob, CVisioPrintJobEx>(routes, "visio", L".vsdx", "Document");
     return routes;
