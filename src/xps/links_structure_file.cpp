@@ -179,16 +179,31 @@ void WriteOutline(RecordFile& file, const Document& document, const DocumentOutl
     }
 }
 
+/// Where a link leads: out of the document, to a named element, or nowhere that the file can tell.
+struct LinkTarget {
+    bool external = false;
+    const NamedLocation* location = nullptr;
+};
+
+LinkTarget TargetOf(const Document& document, const std::wstring& uri) {
+    if (Contains(uri, L"://")) return {.external = true};
+    return {.location = document.Find(uri, uri.find(L'#'))};
+}
+
 void WriteLinks(RecordFile& file, const Document& document, const DocumentSequence& sequence,
                 const ReadingWatch& watch) {
+    // The areas of one address come one after another, and it is looked at once: however long it is, the time grows
+    // with the package.
+    LinkAddress looked;
+    LinkTarget target;
     for (std::int32_t index = 0; const std::uint32_t part : sequence.GetPages()) {
         for (const auto& [address, area] : document.parts[part].links) {
             watch.Check();
-            const std::wstring& uri = *address;
-            if (Contains(uri, L"://")) {
-                file.Write("Hyperlink", index, area, uri);
-            } else if (const NamedLocation* location = document.Find(uri, uri.find(L'#'))) {
-                file.Write("InternalLink", index, area, location->pageIndex, location->point);
+            if (address != looked) target = TargetOf(document, *(looked = address));
+            if (target.external) {
+                file.Write("Hyperlink", index, area, *address);
+            } else if (target.location) {
+                file.Write("InternalLink", index, area, target.location->pageIndex, target.location->point);
             }
         }
         ++index;

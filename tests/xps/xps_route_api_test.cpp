@@ -143,6 +143,13 @@ TEST(XpsRoute, AHostilePackageEndsWithinItsTimeOutsAndBoundsWithAClearResult) {
     }
     const XpsPackage addressOverFigures{{"<Path FixedPage.NavigateUri='" + address + "' Data='" + figures + "'/>"}};
     const XpsPackage addressOverPaths{{"<Canvas FixedPage.NavigateUri='" + address + "'>" + paths + "</Canvas>"}};
+    // A long address that makes no record, over many figures: it is looked at once, not at each figure.
+    const auto addressOfNoRecord = [] {
+        std::string manyFigures;
+        for (int count = 0; count < 20'000; ++count) manyFigures += "M 0,0 L 9,0 9,9 0,9 Z ";
+        const std::string nowhere = "mailto:" + std::string(200'000, 'a');
+        return XpsPackage{{"<Path FixedPage.NavigateUri='" + nowhere + "' Data='" + manyFigures + "'/>"}}.Bytes();
+    };
     const auto foldersPastTheBudget = [&] {
         XpsPackage package = page;
         AddDeepFolders(package, 200);
@@ -179,6 +186,7 @@ TEST(XpsRoute, AHostilePackageEndsWithinItsTimeOutsAndBoundsWithAClearResult) {
          prnConversionCannotCreateTempData},
         {"a long address over a Canvas of many Paths", [&] { return addressOverPaths.Bytes(); },
          prnConversionCannotCreateTempData},
+        {"a long address of no record over many figures", addressOfNoRecord, prnSuccess},
         {"many deep folders", foldersPastTheBudget, prnConversionCannotCreateTempData},
         {"two pieces past the bound of a part", piecesPastAPart, prnConversionCannotCreateTempData},
         {"claims past the total", claimsPastTheTotal, prnConversionCannotCreateTempData},
