@@ -1,17 +1,14 @@
 // Time and memory of the links writer on large XPS packages.
 #include <windows.h>
 
-#include <psapi.h>
-
 #include "core/uid.h"
+#include "links_writer.h"
 #include "measure.h"
 #include "support/role_process.h"
 #include "support/testing.h"
 #include "support/xps_package.h"
 #include "system/files.h"
 #include "system/temp_files.h"
-#include "system/xml_lite_module.h"
-#include "xps/links_structure_file.h"
 #include "xps/zip_archive.h"
 
 namespace zav::ornivex::printer::test {
@@ -35,11 +32,6 @@ std::wstring WriteRepeatingPackage(int entries) {
     return WriteTestFile(L"repeating" + std::to_wstring(entries) + L".xps", package.Bytes());
 }
 
-void WriteLinks(const std::wstring& package) {
-    const TempFileGuard links{CreateLinksStructureFile(XmlLiteModule{}, package, core::CUID{}.GetText(), true)};
-    Insist(!links.Path().empty(), "writing the links");
-}
-
 // Into a folder that is deleted again, as the links writer has to.
 void Unpack(const std::wstring& package) {
     const TempFolderGuard folder{core::CUID{}.GetText()};
@@ -53,14 +45,6 @@ void Unpack(const std::wstring& package) {
     }
 }
 
-// In a process of its own, whose peak is not that of building the package. Exits with the peak in kilobytes.
-TEST_ROLE(PeakOfLinksWriter) {
-    WriteLinks(arguments[0]);
-    PROCESS_MEMORY_COUNTERS memory{};
-    GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof memory);
-    return static_cast<int>(memory.PeakWorkingSetSize / 1024);
-}
-
 }  // namespace
 
 extern "C" int wmain() {
@@ -69,32 +53,24 @@ extern "C" int wmain() {
     const std::wstring few = WritePackage(kFewPages), many = WritePackage(kManyPages);
     std::vector<double> againstUnpacking, growth;
     for (int run = 0; run < 3; ++run) {
-        const double perPageOfFew = Seconds([&] { WriteLinks(few); }) / kFewPages;
-        const double links = Seconds([&] { WriteLinks(many); });
+        const double perPageOfFew = LinksWriterSeconds(few) / kFewPages;
+        const double links = LinksWriterSeconds(many);
         againstUnpacking.push_back(links / Seconds([&] { Unpack(many); }));
+        AwaitCleanUp();
         growth.push_back(links / kManyPages / perPageOfFew);
     }
     Report("links_vs_unpack_ratio", Median(againstUnpacking));
     Report("links_growth_ratio", Median(growth));
 
-    const auto peakOf = [](const std::wstring& package) {
-        const std::wstring role = L"PeakOfLinksWriter";
-        const RoleProcess writers[] = {RoleProcess{role, {package}}, RoleProcess{role, {package}},
-                                       RoleProcess{role, {package}}};
-        std::vector<double> peaks;
-        for (const RoleProcess& writer : writers) peaks.push_back(writer.Wait() / 1024.0);
-        Insist(Median(peaks) > 1, "measuring the memory");
-        return Median(peaks);
-    };
-    Report("links_peak_mb", peakOf(many));
+    Report("links_peak_mb", LinksWriterPeakMegabytes(many));
 
     const std::wstring fewEntries = WriteRepeatingPackage(kFewEntries),
                        manyEntries = WriteRepeatingPackage(kManyEntries);
-    const double fewSeconds = MedianOf(3, [&] { return Seconds([&] { WriteLinks(fewEntries); }); });
-    const double manySeconds = MedianOf(3, [&] { return Seconds([&] { WriteLinks(manyEntries); }); });
+    const double fewSeconds = MedianOf(3, [&] { return LinksWriterSeconds(fewEntries); });
+    const double manySeconds = MedianOf(3, [&] { return LinksWriterSeconds(manyEntries); });
     Report("repeated_pages_seconds", manySeconds);
     Report("repeated_pages_growth_ratio", manySeconds / kManyEntries / (fewSeconds / kFewEntries));
-    const double fewPeak = peakOf(fewEntries), manyPeak = peakOf(manyEntries);
+    const double fewPeak = LinksWriterPeakMegabytes(fewEntries), manyPeak = LinksWriterPeakMegabytes(manyEntries);
     Report("repeated_pages_peak_mb", manyPeak);
     Report("repeated_pages_memory_growth_ratio", manyPeak / fewPeak);
     return 0;
