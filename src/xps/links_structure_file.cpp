@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 #include <vector>
 
 #include "core/errors.h"
@@ -113,10 +114,12 @@ std::vector<UnpackedPart> Unpack(const std::wstring& packagePath, const std::wst
     for (const auto& [name, entries] : joined) {
         watch.Check();
         std::vector<ZipEntryInfo> inOrder(entries.size());
-        bool readable = true;
-        for (std::size_t piece = 0; piece < entries.size() && readable; ++piece)
-            readable = package.GetZipEntryInfo(entries[piece], inOrder[piece]) == ZipResult::kOk;
-        if (readable && package.ExtractJoined(inOrder, folder, name, budget) == ZipResult::kOk && IsFontPart(name))
+        // The directory listed each piece; one whose own header cannot be read is as good as missing.
+        for (std::size_t piece = 0; piece < entries.size(); ++piece) {
+            if (package.GetZipEntryInfo(entries[piece], inOrder[piece]) != ZipResult::kOk)
+                throw std::runtime_error{"Piece of a part missing"};
+        }
+        if (package.ExtractJoined(inOrder, folder, name, budget) == ZipResult::kOk && IsFontPart(name))
             fonts.push_back({entries.front(), name});
     }
     std::ranges::sort(fonts, {}, &UnpackedPart::firstEntry);

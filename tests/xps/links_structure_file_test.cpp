@@ -215,6 +215,10 @@ TEST(LinksStructureFile, APartStoredAsPiecesIsJoinedInTheirOrder) {
     package[kFontPart].data = Obfuscated(BuildFont(TinyFont()));
     const std::string whole = LinksOf(package.Bytes());
     ASSERT_THAT(whole, testing::HasSubstr("\nHyperlink 0 0 3 3 0 003a002f002f\n"));
+    // A piece that the central directory lists, but whose own header is damaged.
+    std::string damaged = InPieces(package, kPagePart, {0, 1, 2});
+    constexpr std::size_t kLocalHeaderSize = 30;
+    damaged[damaged.find(kPagePart + "/[1].piece") - kLocalHeaderSize] = 'X';
 
     const std::tuple<const char*, std::string, std::string> cases[] = {
         {"in order", InPieces(package, kPagePart, {0, 1, 2}), whole},
@@ -223,6 +227,7 @@ TEST(LinksStructureFile, APartStoredAsPiecesIsJoinedInTheirOrder) {
         {"font", InPieces(package, kFontPart, {1, 0, 3, 2}), whole},
         {"content types", InPieces(package, "[Content_Types].xml", {0, 1}), whole},
         {"missing", InPieces(package, kPagePart, {0, 2}), "Piece of a part missing"},
+        {"damaged", damaged, "Piece of a part missing"},
         {"no last", InPieces(package, kPagePart, {1, 0}, "docProps/other.xml", false), "Piece of a part missing"},
         {"repeated", InPieces(package, kPagePart, {0, 1, 1, 2}), "Piece of a part repeated"},
         {"after the last", InPieces(package, kPagePart, {0, 1}, kPagePart + "/[2].piece"),
