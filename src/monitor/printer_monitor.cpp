@@ -47,7 +47,7 @@ bool EnterWatcher(_t_BCastOption& record, HWND window) {
 // Whether the record is of a job that is going on, and no leftover of one that ended under the same number: its
 // printing process may still run, or the job has taken this monitor's window already.
 bool IsLiveJob(const _t_BCastOption& record, HWND window) {
-    return MayProcessRun(record.processId) || (window && std::ranges::count(record.watcherWindows, window) > 0);
+    return MayStillRun(record.processId) || (window && std::ranges::count(record.watcherWindows, window) > 0);
 }
 
 }  // namespace

@@ -110,12 +110,6 @@ bool IsProcessAlive(DWORD pid) {
     return process && !HasProcessEnded(process.Get());
 }
 
-bool MayProcessRun(DWORD pid) {
-    if (pid == 0) return false;
-    const UniqueHandle process = OpenProcessForWatch(pid);
-    return process ? !HasProcessEnded(process.Get()) : GetLastError() == ERROR_ACCESS_DENIED;
-}
-
 std::optional<FILETIME> GetProcessStartTime(HANDLE process) {
     FILETIME started, exited, kernel, user;
     if (!GetProcessTimes(process, &started, &exited, &kernel, &user)) return std::nullopt;
@@ -130,7 +124,7 @@ UniqueHandle OpenProcessStartedAt(DWORD pid, const FILETIME& started) {
     return process;
 }
 
-bool MayStillRun(DWORD pid, const FILETIME& started) {
+bool MayStillRun(DWORD pid, std::optional<FILETIME> started) {
     if (pid == 0) return false;
     // The one right to read its times and exit code that an ordinary process has on an elevated one.
     const UniqueHandle process{OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid)};
@@ -138,8 +132,8 @@ bool MayStillRun(DWORD pid, const FILETIME& started) {
     // runs.
     if (!process) return GetLastError() != ERROR_INVALID_PARAMETER;
     if (HasProcessEnded(process.Get())) return false;
-    const std::optional<FILETIME> began = GetProcessStartTime(process.Get());
-    return !began || CompareFileTime(&*began, &started) == 0;
+    const std::optional<FILETIME> began = started ? GetProcessStartTime(process.Get()) : std::nullopt;
+    return !began || CompareFileTime(&*began, &*started) == 0;
 }
 
 std::optional<DWORD> GetOwnExitCode(HANDLE process) {

@@ -51,15 +51,13 @@ UniqueHandle OpenProcessForWatch(DWORD pid);
 /// Whether the process has ended; false for a null handle.
 bool HasProcessEnded(HANDLE process);
 bool IsProcessAlive(DWORD pid);
-/// Whether the process may still run: it does, or it is there but this account may not open it.
-bool MayProcessRun(DWORD pid);
 /// When the process began; none when that cannot be read. With its id this names a process for good, as ids are reused.
 std::optional<FILETIME> GetProcessStartTime(HANDLE process);
 /// The process `pid` while it runs and is the one that began at `started`; null otherwise.
 UniqueHandle OpenProcessStartedAt(DWORD pid, const FILETIME& started);
-/// Whether the process `pid` that began at `started` may still run: false only once it has ended or its id names
-/// another process. One that may not be opened counts as running, as an elevated process does for an ordinary one.
-bool MayStillRun(DWORD pid, const FILETIME& started);
+/// Whether the process `pid` may still run: false only once it has ended or, given when it began, its id names another
+/// process. One that may not be opened counts as running, as an elevated process does for an ordinary one.
+bool MayStillRun(DWORD pid, std::optional<FILETIME> started = std::nullopt);
 /// The exit code that the process chose; none while it runs and after TerminateWithExitCode.
 std::optional<DWORD> GetOwnExitCode(HANDLE process);
 
