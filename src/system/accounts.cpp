@@ -57,14 +57,18 @@ std::wstring QuerySessionText(DWORD session, WTS_INFO_CLASS what) {
                : L"";
 }
 
-// The accounts that a printer side may run under, which can change much more than a job's file anyway, and the user's
-// own.
-bool IsTrustedAccount(PSID sid, PSID user, PSID defaultOwner) {
-    for (const WELL_KNOWN_SID_TYPE type :
-         {WinLocalSystemSid, WinLocalServiceSid, WinNetworkServiceSid, WinBuiltinAdministratorsSid}) {
+// The accounts that a printer side may run under, which can change much more than a job's file anyway.
+bool IsPrinterSideAccount(PSID sid) {
+    for (const WELL_KNOWN_SID_TYPE type : {WinLocalSystemSid, WinLocalServiceSid, WinNetworkServiceSid}) {
         if (IsWellKnownSid(sid, type)) return true;
     }
-    return EqualSid(sid, user) || (defaultOwner && EqualSid(sid, defaultOwner));
+    return false;
+}
+
+// Those, the administrators whose files Windows gives their group, and the user's own.
+bool IsTrustedAccount(PSID sid, PSID user, PSID defaultOwner) {
+    return IsPrinterSideAccount(sid) || IsWellKnownSid(sid, WinBuiltinAdministratorsSid) || EqualSid(sid, user) ||
+           (defaultOwner && EqualSid(sid, defaultOwner));
 }
 
 }  // namespace
@@ -161,10 +165,7 @@ bool IsTrustedEventSender(const PipeClient& client) {
     const std::wstring account = client.GetUserSid();
     Unique<PSID, &LocalFree> sid;
     if (account.empty() || !ConvertStringSidToSidW(account.c_str(), sid.Put())) return false;
-    for (const WELL_KNOWN_SID_TYPE type : {WinLocalSystemSid, WinLocalServiceSid, WinNetworkServiceSid}) {
-        if (IsWellKnownSid(sid.Get(), type)) return true;
-    }
-    return account == CurrentUserSidText();
+    return IsPrinterSideAccount(sid.Get()) || account == CurrentUserSidText();
 }
 
 }  // namespace zav::ornivex::printer
