@@ -17,6 +17,7 @@
 #include "framework/post_processing.h"
 #include "monitor/dispatcher_thread.h"
 #include "system/files.h"
+#include "system/folder_deletion.h"
 
 namespace zav::ornivex::printer {
 namespace {
@@ -91,6 +92,8 @@ void CPrintJob::PrintOut(const wchar_t* input, const wchar_t* output) {
     if (!options.empty()) std::memcpy(options.data(), GetCustomInfo(), options.size());
     request.SetCustomInfo(options.empty() ? nullptr : options.data(), options.size());
     request.SetMakeTempCopyOfInput(m_state.makeTempCopyOfInput);
+    // A one-shot client that exited while deleting a job's folder leaves it to whichever conversion comes next.
+    TakeOverAbandonedJobFolders();
     _Convert(request, false);
 }
 

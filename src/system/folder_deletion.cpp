@@ -57,6 +57,15 @@ void DeleteHandedOn(HandedOn& handedOn) {
     RemoveFile(handedOn.mark);
 }
 
+void DeleteOnNewThread(std::vector<HandedOn> folders) {
+    if (folders.empty()) return;
+    // Shared, as a thread's work must be copyable; the thread is its only owner.
+    const auto work = std::make_shared<std::vector<HandedOn>>(std::move(folders));
+    core::RunOnNewThread([work] {
+        for (HandedOn& folder : *work) DeleteHandedOn(folder);
+    });
+}
+
 }  // namespace
 
 void DeleteJobFolder(const std::wstring& path) noexcept {
@@ -69,12 +78,15 @@ void DeleteJobFolder(const std::wstring& path) noexcept {
             left.push_back({folder, mark, HoldMark(mark, OPEN_ALWAYS)});
         }
         TakeOnAbandoned(left);
-        if (left.empty()) return;
-        // Shared, as a thread's work must be copyable; the thread is its only owner.
-        const auto work = std::make_shared<std::vector<HandedOn>>(std::move(left));
-        core::RunOnNewThread([work] {
-            for (HandedOn& folder : *work) DeleteHandedOn(folder);
-        });
+        DeleteOnNewThread(std::move(left));
+    });
+}
+
+void TakeOverAbandonedJobFolders() noexcept {
+    Attempt([] {
+        std::vector<HandedOn> abandoned;
+        TakeOnAbandoned(abandoned);
+        DeleteOnNewThread(std::move(abandoned));
     });
 }
 

@@ -12,4 +12,8 @@ namespace zav::ornivex::printer {
 /// call in any process takes over what it left.
 void DeleteJobFolder(const std::wstring& folder) noexcept;
 
+/// Takes over, on a thread of its own, the deletion of every job folder that a process left when it exited before it
+/// was done; the caller does not wait for it. Every conversion calls it as it starts, whatever its route.
+void TakeOverAbandonedJobFolders() noexcept;
+
 }  // namespace zav::ornivex::printer

@@ -1,4 +1,6 @@
 // The whole road of a PrintOut, travelled with the image route.
+#include <shlobj.h>
+
 #include <future>
 
 #include "printer/exchange_file.h"
@@ -288,6 +290,23 @@ TEST(PrintOut, WhatAKilledClientLeavesBehindIsLeftAloneByLaterConversions) {
         SetEvent(goOn);
         EXPECT_TRUE(WaitForJournal("printer", "done -4"));
         CloseHandle(goOn);
+    }
+}
+
+TEST(PrintOut, AJobFolderWhoseDeleterExitedIsTakenOverByTheNextConversionOfAnyRoute) {
+    for (const std::string name : {"image", "word", "shell-printto"}) {
+        SCOPED_TRACE(name);
+        const Route& route = *std::ranges::find(Routes(), name, &Route::name);
+        // What a client leaves that exits before the deletion of its job's folder is done.
+        const std::wstring left = WorkingFolder() + L"@ZAV@left";
+        ASSERT_EQ(SHCreateDirectoryExW(nullptr, left.c_str(), nullptr), ERROR_SUCCESS);
+        ASSERT_TRUE(CreateDirectoryW((left + L"\\Pages").c_str(), nullptr));
+        ASSERT_TRUE(standin::WriteWholeFile(left + L"\\Pages\\1.fpage", "x"));
+        ASSERT_TRUE(standin::WriteWholeFile(left + L".deleting", ""));
+
+        const std::unique_ptr<CPrintJob> job = route.makeJob();
+        EXPECT_EQ(Convert(*job, route.writeInput(L"later" + route.extension, "")), kConverted);
+        EXPECT_TRUE(WaitUntil([] { return ListFolder(WorkingFolder()).empty(); }));
     }
 }
 
