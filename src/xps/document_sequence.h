@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "xps/reading_watch.h"
+#include "core/reading_watch.h"
 
 namespace zav::ornivex::printer {
 

@@ -5,10 +5,10 @@
 
 #include "core/errors.h"
 #include "core/numbers.h"
+#include "core/reading_watch.h"
 #include "core/table.h"
 #include "xps/font_cache.h"
 #include "xps/part_names.h"
-#include "xps/reading_watch.h"
 #include "xps/xml_part_reader.h"
 
 namespace zav::ornivex::printer {

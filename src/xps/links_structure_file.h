@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "xps/reading_watch.h"
-#include "xps/unpack_budget.h"
+#include "core/reading_watch.h"
+#include "system/unpack_budget.h"
 
 namespace zav::ornivex::printer {
 

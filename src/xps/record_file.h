@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "system/line_file.h"
+#include "system/unpack_budget.h"
 #include "xps/path_geometry.h"
-#include "xps/unpack_budget.h"
 
 namespace zav::ornivex::printer {
 

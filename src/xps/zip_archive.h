@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/unique_handle.h"
-#include "xps/unpack_budget.h"
+#include "system/unpack_budget.h"
 #include "xps/zip_source.h"
 
 namespace zav::ornivex::printer {
