@@ -72,6 +72,30 @@ void ThrowIfFailed(prnConversionResult conversion, prnPrinterResult printer) {
     if (conversion != prnConversionSuccess) throw CPrintException{prnConversionFailed};
 }
 
+constexpr std::wstring_view kExtraFilePdfSuffix = L"__.pdf";
+
+// Beside the file, named after it. Where its whole name with the suffix would not fit in a path, as much of its name
+// as fits is kept, with its extension: the converter gives each extra file a folder of its own.
+std::wstring ExtraFilePdfName(const std::wstring& file) {
+    std::wstring pdf = file + std::wstring{kExtraFilePdfSuffix};
+    const std::wstring folder = FolderOf(file);
+    const std::size_t fixed = folder.size() + kExtraFilePdfSuffix.size();
+    // Too long to be shortened, and so refused as an output.
+    if (pdf.size() < MAX_PATH || fixed + 1 >= MAX_PATH) return pdf;
+
+    const std::wstring name = FileNameOf(file);
+    const std::size_t dot = name.rfind(L'.');
+    std::wstring_view stem = name, extension;
+    if (dot != std::wstring::npos && dot > 0) {
+        stem = stem.substr(0, dot);
+        extension = std::wstring_view{name}.substr(dot);
+    }
+    if (fixed + extension.size() + 1 >= MAX_PATH) extension = {};
+    stem = stem.substr(0, MAX_PATH - 1 - fixed - extension.size());
+    if (!stem.empty() && IS_HIGH_SURROGATE(stem.back())) stem.remove_suffix(1);
+    return folder + std::wstring{stem} + std::wstring{extension} + std::wstring{kExtraFilePdfSuffix};
+}
+
 }  // namespace
 
 void CPrintJob::PrintOut(const wchar_t* input, const wchar_t* output) {
@@ -166,7 +190,7 @@ void CPrintJob::_AddExtraFiles(IConverter& source, const CConversionInfo& reques
 
 std::wstring CPrintJob::_ConvertExtraFile(const std::wstring& file, const CConversionInfo& request) {
     CConversionInfo extra{file.c_str(),
-                          CheckedOutput(file + L"__.pdf", file).c_str(),
+                          CheckedOutput(ExtraFilePdfName(file), file).c_str(),
                           L"",
                           request.GetInitializationTimeout(),
                           request.GetPageConversionTimeout(),

@@ -124,8 +124,9 @@ struct Session : State {};
 
 /// Messages, cards and calendars, but no template.
 Object OpenSharedItem(const Value& file) {
-    if (_wcsicmp(PathFindExtensionW(file.Text().c_str()), L".oft") == 0) throw host::Traits().cannotOpen;
-    return OpenItem(file.Text(), "mail", Opening::kAsShared);
+    const wchar_t* extension = PathFindExtensionW(file.Text().c_str());
+    if (_wcsicmp(extension, L".oft") == 0) throw host::Traits().cannotOpen;
+    return OpenItem(file.Text(), _wcsicmp(extension, L".vcf") == 0 ? "contact" : "mail", Opening::kAsShared);
 }
 
 const Kind kNameSpace{"NameSpace", {Method("OpenSharedItem(file Path)", OpenSharedItem).Since(12)}};

@@ -48,7 +48,6 @@ TEST(Outlook, PrintsEachKindOfItemAndGivesTheDefaultPrinterBack) {
 
     EXPECT_EQ(Convert(job, WriteDocument(L"a.VCF", "text Card")), kConverted);
     EXPECT_THAT(PdfPageTexts(OutputPath()), ElementsAre("Card page 1"));
-    EXPECT_THAT(JournalEntries(kHost.image, "shell-open"), SizeIs(1));
 
     EXPECT_EQ(kHost.Print(job, "item task"), FailedWith(-37));
     kHost.ExpectNothingLeftBehind();
@@ -59,7 +58,7 @@ TEST(Outlook, PrintsAMessageAsItIsWhereItCanAndATemplateAsANewItem) {
         ElementsAre(R"(NameSpace.OpenSharedItem Path="in.msg")", "MailItem.PrintOut", "MailItem.Close SaveMode=1");
     const auto fromTemplate = [](const char* file) {
         return ElementsAre(std::string{R"(Application.CreateItemFromTemplate TemplatePath=")"} + file + '"',
-                           "MailItem.PrintOut");
+                           "MailItem.PrintOut", "MailItem.Close SaveMode=1");
     };
     const struct {
         const char* version;
@@ -84,6 +83,38 @@ TEST(Outlook, PrintsAMessageAsItIsWhereItCanAndATemplateAsANewItem) {
         EXPECT_THAT(PdfPageTexts(OutputPath()), ElementsAre(page));
     }
     kHost.ExpectNothingLeftBehind();
+}
+
+TEST(Outlook, OpensACardItselfFromVersion12WhateverProgramOwnsItsType) {
+    const std::wstring otherProgram = L"docprint.exe";
+    const auto shared = ElementsAre(R"(NameSpace.OpenSharedItem Path="card.vcf")", "ContactItem.PrintOut",
+                                    "ContactItem.Close SaveMode=1");
+    const struct {
+        const char* version;
+        const wchar_t* owner;
+        Matcher<Lines> calls;
+        std::size_t shellOpened;
+    } cases[] = {
+        {"version 16", L"Docprint.prnto", shared, 0},
+        {"version 12", L"Docprint.prnto", shared, 0},
+        // Older versions open a card only in an inspector, which the shell asks Outlook for.
+        {"version 11", L"Outlook.File.vcf.15", ElementsAre("ContactItem.PrintOut", "ContactItem.Close SaveMode=1"), 1},
+    };
+    COutlookPrintJob job{Product()};
+    job.SetMakeTempCopyOfInput(0);
+    job.SetInitializationTimeout(kHostTimeoutMs);
+    for (const auto& [version, owner, calls, shellOpened] : cases) {
+        SCOPED_TRACE(version);
+        SetRegistryText(HKEY_LOCAL_MACHINE, L"Software\\Classes\\.vcf", nullptr, owner);
+        ScriptHost(kHost.image, version);
+        ClearJournal(kHost.image);
+        ASSERT_EQ(Convert(job, WriteDocument(L"card.vcf", "text Card")), kConverted);
+        EXPECT_THAT(PdfPageTexts(OutputPath()), ElementsAre("Card page 1"));
+        EXPECT_THAT(kHost.Calls(), calls);
+        EXPECT_THAT(JournalEntries(kHost.image, "shell-open"), SizeIs(shellOpened));
+        EXPECT_EQ(CountProcesses(otherProgram), 0);
+        kHost.ExpectNothingLeftBehind();
+    }
 }
 
 TEST(Outlook, ReportsAPrinterThatCannotBeMadeTheDefault) {
@@ -112,6 +143,7 @@ TEST(Outlook, IsEndedAfterTheJobAlsoWhenTheUserHadItOpen) {
 TEST(Outlook, StopsWaitingForACardThatNeverOpens) {
     COutlookPrintJob job{Product()};
     job.SetInitializationTimeout(kHostTimeoutMs);
+    ScriptHost(kHost.image, "version 11");
     EXPECT_EQ(Convert(job, WriteDocument(L"card.vcf", "fail shell-open")), FailedWith(-17));
     kHost.ExpectNothingLeftBehind();
 }
@@ -196,12 +228,48 @@ attachment comb.txt)"),
     kHost.ExpectNothingLeftBehind();
 }
 
-TEST(OutlookAttachments, EndWithOneThatCannotBeSaved) {
-    COutlookPrintJob job = JobWith(0, 1);
-    ASSERT_EQ(kHost.Print(job, "attachment a.txt\nattachment b.txt\nattachment c.txt\nfail Attachment.SaveAsFile#2"),
-              kConverted);
-    EXPECT_THAT(PdfAttachments(OutputPath()), ElementsAre("a.txt"));
-    kHost.ExpectNothingLeftBehind();
+TEST(OutlookAttachments, LeaveOutOnlyOneThatCannotBeSaved) {
+    const struct {
+        int convert, attach;
+        Lines pages, attachments;
+    } cases[] = {
+        {1, 0, {"Mail page 1", "A page 1", "C page 1"}, {}},
+        {1, 1, {"Mail page 1"}, {"a.xlsx__.pdf", "c.xlsx__.pdf"}},
+        {0, 1, {"Mail page 1"}, {"a.xlsx", "c.xlsx"}},
+    };
+    const std::string mail = "text Mail\n" + Attaching("a.xlsx", WriteDocument(L"a", "text A")) +
+                             Attaching("b.xlsx", WriteDocument(L"b", "text B")) +
+                             Attaching("c.xlsx", WriteDocument(L"c", "text C")) + "fail Attachment.SaveAsFile#2";
+    for (const auto& [convert, attach, pages, attachments] : cases) {
+        SCOPED_TRACE(testing::Message() << convert << ' ' << attach);
+        COutlookPrintJob job = JobWith(convert, attach);
+        ASSERT_EQ(kHost.Print(job, mail), kConverted);
+        EXPECT_THAT(PdfPageTexts(OutputPath()), ElementsAreArray(pages));
+        EXPECT_THAT(PdfAttachments(OutputPath()), ElementsAreArray(attachments));
+        kHost.ExpectNothingLeftBehind();
+    }
+}
+
+TEST(OutlookAttachments, WithLongNamesAreConvertedUnderShorterOnes) {
+    // With the folder that it is saved in, more than a path holds.
+    const std::string name = std::string(195, 'n') + ".xlsx";
+    const std::string mail = "text Mail\n" + Attaching(name, WriteDocument(L"long", "text Long"));
+    const struct {
+        int convert, attach;
+        Lines pages;
+        Matcher<Lines> attachments;
+    } cases[] = {
+        {1, 0, {"Mail page 1", "Long page 1"}, IsEmpty()},
+        {1, 1, {"Mail page 1"}, ElementsAre(AllOf(StartsWith(name.substr(0, 20)), EndsWith(".xlsx__.pdf")))},
+    };
+    for (const auto& [convert, attach, pages, attachments] : cases) {
+        SCOPED_TRACE(testing::Message() << convert << ' ' << attach);
+        COutlookPrintJob job = JobWith(convert, attach);
+        ASSERT_EQ(kHost.Print(job, mail), kConverted);
+        EXPECT_THAT(PdfPageTexts(OutputPath()), ElementsAreArray(pages));
+        EXPECT_THAT(PdfAttachments(OutputPath()), attachments);
+        kHost.ExpectNothingLeftBehind();
+    }
 }
 
 TEST(OutlookAttachments, KeepAMessageThatOutlookCannotOpenAsAFile) {

@@ -50,16 +50,17 @@ void OutlookAttachments::SaveOutlookAttachments(const OutlookAuto& outlook, cons
     const AutomationObject attachments = mail.Get(L"Attachments");
     const long count = attachments.Count();
     const std::wstring html = HtmlBodyOf(outlook, mail);
+    // Each on its own, so that one that cannot be saved costs no other.
+    for (long index = 1; index <= count; ++index) Attempt([&] { SaveAttachment(attachments.Item(index), html); });
+}
 
-    for (long index = 1; index <= count; ++index) {
-        const AutomationObject attachment = attachments.Item(index);
-        const std::wstring name = attachment.Get(L"FileName").AsText();
-        if (IsShownInBody(html, name)) {
-            // Keeps the picture off the printed list of attachments.
-            attachment.Put(L"DisplayName", L"");
-        } else if (const std::wstring plainName = PlainFileName(name); !plainName.empty()) {
-            SaveAs(attachment, plainName);
-        }
+void OutlookAttachments::SaveAttachment(const AutomationObject& attachment, const std::wstring& html) {
+    const std::wstring name = attachment.Get(L"FileName").AsText();
+    if (IsShownInBody(html, name)) {
+        // Keeps the picture off the printed list of attachments.
+        attachment.Put(L"DisplayName", L"");
+    } else if (const std::wstring plainName = PlainFileName(name); !plainName.empty()) {
+        SaveAs(attachment, plainName);
     }
 }
 

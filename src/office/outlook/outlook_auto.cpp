@@ -16,7 +16,6 @@ constexpr int olDiscard = 1;
 OutlookItem& OutlookItem::operator=(OutlookItem&& other) noexcept {
     Close();
     m_item = std::move(other.m_item);
-    m_keptOpen = std::exchange(other.m_keptOpen, false);
     return *this;
 }
 
@@ -28,23 +27,24 @@ OutlookItemKind OutlookItem::Kind() const {
 }
 
 void OutlookItem::Close() noexcept {
-    if (m_keptOpen && m_item) Attempt([this] { m_item.Do(L"Close", olDiscard); });
+    if (m_item) Attempt([this] { m_item.Do(L"Close", olDiscard); });
     m_item.Release();
-    m_keptOpen = false;
 }
 
 OutlookItem OutlookAuto::OutlookOpenItem(const std::wstring& file) const {
     const std::wstring extension = LowerCaseExtension(file);
-    if (extension == L".vcf") return {OpenContactCard(file).OfVaryingKind(), false};
+    // As it is: a message with its sender and date, or a card, whatever program owns its type.
+    if (GetVersion() >= kOutlook2007 && extension != L".oft")
+        return OutlookItem{m_application.Get(L"Session").Call(L"OpenSharedItem", file).OfVaryingKind()};
+    if (extension == L".vcf") return OutlookItem{OpenContactCard(file).OfVaryingKind()};
     // A template, or a message in an Outlook that cannot open it as it is, makes a new, unsent item, without the sender
     // and the date of a message.
-    if (extension == L".oft" || GetVersion() < kOutlook2007)
-        return {m_application.Call(L"CreateItemFromTemplate", file, /*InFolder*/ Variant::Missing()).OfVaryingKind(),
-                false};
-    return {m_application.Get(L"Session").Call(L"OpenSharedItem", file).OfVaryingKind(), true};
+    return OutlookItem{
+        m_application.Call(L"CreateItemFromTemplate", file, /*InFolder*/ Variant::Missing()).OfVaryingKind()};
 }
 
-// A card is no template. The shell hands it to Outlook, which shows it in a new inspector.
+// A card is no template. The shell hands it to the program that owns its type, which in an Outlook of its own shows it
+// in a new inspector.
 AutomationObject OutlookAuto::OpenContactCard(const std::wstring& file) const {
     const auto inspectors = [this] { return m_application.Get(L"Inspectors"); };
     const long before = inspectors().Count();
