@@ -4,6 +4,7 @@
 #include <winternl.h>
 
 #include <algorithm>
+#include <span>
 
 #include "core/unicode.h"
 #include "system/dynamic_library.h"
@@ -21,6 +22,21 @@ constexpr DWORD kWatchRights[] = {
     SYNCHRONIZE,
     0,
 };
+
+// All that an ordinary process may have on an elevated one of its user, and all that its times and end need. Without
+// SYNCHRONIZE its end shows only in an exit code other than STILL_ACTIVE.
+constexpr DWORD kQueryRights[] = {
+    SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION,
+    PROCESS_QUERY_LIMITED_INFORMATION,
+};
+
+UniqueHandle OpenProcessWithFirst(std::span<const DWORD> rightsInTurn, DWORD pid) {
+    if (pid == 0) return {};
+    for (const DWORD rights : rightsInTurn) {
+        if (UniqueHandle process{OpenProcess(rights, FALSE, pid)}) return process;
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -92,16 +108,13 @@ DWORD GetProcessIdFromHandle(HANDLE process) {
     return static_cast<DWORD>(basics.UniqueProcessId);
 }
 
-UniqueHandle OpenProcessForWatch(DWORD pid) {
-    if (pid == 0) return {};
-    for (const DWORD rights : kWatchRights) {
-        if (UniqueHandle process{OpenProcess(rights, FALSE, pid)}) return process;
-    }
-    return {};
-}
+UniqueHandle OpenProcessForWatch(DWORD pid) { return OpenProcessWithFirst(kWatchRights, pid); }
 
 bool HasProcessEnded(HANDLE process) {
-    return process && (WaitForSingleObject(process, 0) == WAIT_OBJECT_0 || GetOwnExitCode(process));
+    if (!process) return false;
+    // The library ends its hosts with the code STILL_ACTIVE, which a process may also choose: only a wait tells.
+    if (const DWORD waited = WaitForSingleObject(process, 0); waited != WAIT_FAILED) return waited == WAIT_OBJECT_0;
+    return GetOwnExitCode(process).has_value();
 }
 
 bool IsProcessAlive(DWORD pid) {
@@ -117,7 +130,7 @@ std::optional<FILETIME> GetProcessStartTime(HANDLE process) {
 }
 
 UniqueHandle OpenProcessStartedAt(DWORD pid, const FILETIME& started) {
-    UniqueHandle process = OpenProcessForWatch(pid);
+    UniqueHandle process = OpenProcessWithFirst(kQueryRights, pid);
     if (!process || HasProcessEnded(process.Get())) return {};
     const std::optional<FILETIME> began = GetProcessStartTime(process.Get());
     if (!began || CompareFileTime(&*began, &started) != 0) return {};
@@ -126,8 +139,7 @@ UniqueHandle OpenProcessStartedAt(DWORD pid, const FILETIME& started) {
 
 bool MayStillRun(DWORD pid, std::optional<FILETIME> started) {
     if (pid == 0) return false;
-    // The one right to read its times and exit code that an ordinary process has on an elevated one.
-    const UniqueHandle process{OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid)};
+    const UniqueHandle process = OpenProcessWithFirst(kQueryRights, pid);
     // The system calls the id of a process that is gone an invalid parameter; any other refusal comes from one that
     // runs.
     if (!process) return GetLastError() != ERROR_INVALID_PARAMETER;

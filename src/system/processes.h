@@ -48,12 +48,14 @@ DWORD GetProcessIdFromHandle(HANDLE process);
 
 /// Opens a process with as many of the rights to wait for, query and end it as can be had.
 UniqueHandle OpenProcessForWatch(DWORD pid);
-/// Whether the process has ended; false for a null handle.
+/// Whether the process has ended; false for a null handle. Without SYNCHRONIZE, one that ended with the code
+/// STILL_ACTIVE counts as running.
 bool HasProcessEnded(HANDLE process);
 bool IsProcessAlive(DWORD pid);
 /// When the process began; none when that cannot be read. With its id this names a process for good, as ids are reused.
 std::optional<FILETIME> GetProcessStartTime(HANDLE process);
-/// The process `pid` while it runs and is the one that began at `started`; null otherwise.
+/// The process `pid` while it runs and is the one that began at `started`; null otherwise. The handle may only wait and
+/// query, which is all that an elevated process lets an ordinary one do.
 UniqueHandle OpenProcessStartedAt(DWORD pid, const FILETIME& started);
 /// Whether the process `pid` may still run: false only once it has ended or, given when it began, its id names another
 /// process. One that may not be opened counts as running, as an elevated process does for an ordinary one.

@@ -1,9 +1,7 @@
-#include <aclapi.h>
-#include <sddl.h>
-
 #include <memory>
 #include <thread>
 
+#include "support/handles.h"
 #include "support/jobs.h"
 #include "support/pdf.h"
 #include "support/role_process.h"
@@ -34,25 +32,10 @@ enum class Place { kThread, kProcess, kProcessQueriedOnlyLimited, kProcessNotOpe
 
 // The access that other processes have to the process of each place, if it sets its own: SYNCHRONIZE and
 // PROCESS_QUERY_LIMITED_INFORMATION, or nothing.
-const wchar_t* const kProcessSecurity[] = {nullptr, nullptr, L"D:(A;;0x101000;;;WD)", L"D:"};
-static_assert((SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION) == 0x101000);
-
-// Grants other processes only what `security` allows them.
-bool RestrictAccessToThisProcess(const std::wstring& security) {
-    PSECURITY_DESCRIPTOR descriptor = nullptr;
-    if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(security.c_str(), SDDL_REVISION_1, &descriptor, nullptr))
-        return false;
-    BOOL present = FALSE, defaulted = FALSE;
-    PACL dacl = nullptr;
-    const bool restricted = GetSecurityDescriptorDacl(descriptor, &present, &dacl, &defaulted) &&
-                            SetSecurityInfo(GetCurrentProcess(), SE_KERNEL_OBJECT, DACL_SECURITY_INFORMATION, nullptr,
-                                            nullptr, dacl, nullptr) == ERROR_SUCCESS;
-    LocalFree(descriptor);
-    return restricted;
-}
+const wchar_t* const kProcessSecurity[] = {nullptr, nullptr, kLimitedQueryOnly.c_str(), L"D:"};
 
 TEST_ROLE(BorrowingClient) {
-    if (arguments[1] != L"-" && !RestrictAccessToThisProcess(arguments[1])) return 100;
+    if (arguments[1] != L"-" && !SetProcessAccess(GetCurrentProcess(), arguments[1])) return 100;
     return ConvertAside(arguments[0]);
 }
 

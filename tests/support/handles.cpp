@@ -78,4 +78,17 @@ void* CreateHeldMutex(const wchar_t* name, const std::wstring& descriptor) {
     return mutex;
 }
 
+bool SetProcessAccess(void* process, const std::wstring& descriptor) {
+    PSECURITY_DESCRIPTOR security = nullptr;
+    if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(descriptor.c_str(), SDDL_REVISION_1, &security, nullptr))
+        return false;
+    BOOL present = FALSE, defaulted = FALSE;
+    PACL dacl = nullptr;
+    const bool set = GetSecurityDescriptorDacl(security, &present, &dacl, &defaulted) &&
+                     SetSecurityInfo(process, SE_KERNEL_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, dacl,
+                                     nullptr) == ERROR_SUCCESS;
+    LocalFree(security);
+    return set;
+}
+
 }  // namespace zav::ornivex::printer::test

@@ -16,5 +16,11 @@ std::wstring DescribeSecurity(void* object);
 std::wstring UserOnlySecurityText();
 /// A mutex made under `name` with the security that `descriptor` gives in that text form, and held.
 void* CreateHeldMutex(const wchar_t* name, const std::wstring& descriptor);
+/// Gives a process the access list of `descriptor`, in the system's text form. The handle needs WRITE_DAC.
+bool SetProcessAccess(void* process, const std::wstring& descriptor);
+
+/// What an ordinary process may do to an elevated one of its user: wait for it and read its times and exit code.
+inline const std::wstring kLimitedQueryOnly =
+    L"D:(A;;0x101000;;;WD)";  // SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION
 
 }  // namespace zav::ornivex::printer::test

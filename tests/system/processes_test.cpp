@@ -1,5 +1,6 @@
 #include "system/processes.h"
 
+#include "support/handles.h"
 #include "support/role_process.h"
 #include "support/testing.h"
 #include "system/error_dialogs.h"
@@ -112,6 +113,27 @@ TEST(Processes, AreAskedToQuitAndTerminatedWhenTheyDoNot) {
     EXPECT_EQ(GetOwnExitCode(deaf.Handle()), std::nullopt);
     for (const DWORD pid : {willing.Id(), deaf.Id(), 0ul}) EXPECT_FALSE(IsProcessAlive(pid));
     EXPECT_FALSE(TerminateProcessById(0));
+}
+
+TEST(Processes, ThatLetOthersOnlyWaitAndQueryAreToldRunningFromEndedAlsoWithTheStillActiveCode) {
+    for (const bool limited : {false, true}) {
+        SCOPED_TRACE(limited ? "limited query and wait" : "full access");
+        const RoleProcess process{L"WindowOwner", {L"Watched", L"hang"}};
+        ASSERT_TRUE(!limited || SetProcessAccess(process.Handle(), kLimitedQueryOnly));
+        const std::optional<FILETIME> started = GetProcessStartTime(process.Handle());
+        ASSERT_TRUE(started);
+
+        EXPECT_TRUE(MayStillRun(process.Id(), started));
+        EXPECT_TRUE(OpenProcessStartedAt(process.Id(), *started));
+        // The code with which the library ends its hosts.
+        ASSERT_TRUE(TerminateProcess(process.Handle(), STILL_ACTIVE));
+        ASSERT_EQ(WaitForSingleObject(process.Handle(), 60'000), WAIT_OBJECT_0);
+        // This test's handle keeps the ended process's id from passing to another.
+        EXPECT_FALSE(MayStillRun(process.Id(), started));
+        EXPECT_FALSE(MayStillRun(process.Id()));
+        EXPECT_FALSE(OpenProcessStartedAt(process.Id(), *started));
+        EXPECT_TRUE(HasProcessEnded(OpenProcessForWatch(process.Id()).Get()));
+    }
 }
 
 TEST(ErrorDialogs, SystemBoxesAreAnsweredByOwnerAndTitle) {

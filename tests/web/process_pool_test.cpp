@@ -113,6 +113,19 @@ TEST(SofficePool, SharesIdleProcessesAndReplacesDeadOnes) {
     EXPECT_LE(CompareFileTime(&table->records[0].started, &table->records[0].lastReleased), 0);
 }
 
+TEST(SofficePool, KeepsAProcessThatLetsItOnlyWaitAndQuery) {
+    const DWORD id = Acquire();
+    Pool().Release(id);
+    // As an elevated user's process is to an ordinary one. The handle gives the access back at the end.
+    const UniqueHandle process{OpenProcess(PROCESS_ALL_ACCESS, FALSE, id)};
+    const std::wstring access = DescribeSecurity(process.Get());
+    ASSERT_TRUE(SetProcessAccess(process.Get(), kLimitedQueryOnly));
+    EXPECT_EQ(Acquire(), id);
+    EXPECT_EQ(SharedTable()->count, 1);
+    SetProcessAccess(process.Get(), access);
+    Pool().Release(id);
+}
+
 TEST(SofficePool, RetiresAProcessAtItsEleventhRelease) {
     const DWORD id = Acquire();
     for (int release = 1; release <= 10; ++release) {
