@@ -167,7 +167,7 @@ public:
     /// Whether links are carried over from the XPS file (default on).
     int Get_ConvertHyperlinks() const;
     void Set_ConvertHyperlinks(int on);
-    /// Kept with the job, and not negative; what limits the export is the initialization time-out.
+    /// The time limit of the export in milliseconds, 0 for none (default 120 s). Not negative.
     long Get_PowerPointTimeout() const;
     void Set_PowerPointTimeout(long ms);
 

@@ -25,10 +25,6 @@ OfficePageRange OfficeFlow::PageRange() const {
     return {countedFromOne(m_request.GetPageFrom()), countedFromOne(m_request.GetPageTo())};
 }
 
-void OfficeFlow::ExtendInitializationTimeout(long ms) {
-    if (m_monitor.GetInitializationTimeout() != 0) LimitWaitTo(ms);
-}
-
 void OfficeFlow::LimitWaitTo(long ms) {
     m_monitor.SetInitializationTimeout(ms > 0 ? m_monitor.GetElapsedTime() + static_cast<DWORD>(ms) : 0);
 }

@@ -51,8 +51,6 @@ public:
     void QueueIn(const wchar_t* mutexName, long timeoutMs);
 
     OfficePageRange PageRange() const;
-    /// Moves the limit of the wait for the print job to `ms` from now, or lifts it for 0. No limit stays no limit.
-    void ExtendInitializationTimeout(long ms);
     /// Sets the limit of the wait for the print job to `ms` from now, or lifts it for 0, whatever it was: for a step
     /// with a time-out of its own.
     void LimitWaitTo(long ms);

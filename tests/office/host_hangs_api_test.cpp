@@ -1,5 +1,5 @@
 // Office hosts that hang where no wait for the print job bounds them: while they start, after the print, and in an
-// export whose only limit is its own.
+// export or a search for links whose only limit is its own.
 #include "support/office.h"
 
 namespace zav::ornivex::printer::test {
@@ -53,22 +53,70 @@ TEST(OfficeHosts, ThatHangWhileTheyStartAreEndedAndGiveTheTimeoutsCode) {
     }
 }
 
+// An Ex job whose export may take a second, and that has no initialization time-out.
+template <class Job, void (Job::*setExportTimeout)(long)>
+std::unique_ptr<CPrintJob> ExJobWithASecond(int nativePdf) {
+    auto job = std::make_unique<Job>(Product());
+    (job.get()->*setExportTimeout)(1000);
+    job->Set_NativeOfficePDF(nativePdf);
+    job->SetInitializationTimeout(0);
+    return job;
+}
+
+// The export's limit and a grace for starting and ending the host on a loaded machine.
+constexpr auto kPatience = 1s + 25s;
+
 TEST(OfficeExports, ThatHaveATimeLimitOfTheirOwnKeepItWithoutAnInitializationTimeout) {
-    CPowerPointPrintJobEx powerPoint{Product()};
-    powerPoint.Set_PowerPointTimeout(1000);
-    CVisioPrintJobEx visio{Product()};
-    visio.Set_VisioTimeout(1000);
-    const std::tuple<const OfficeApplication&, CPrintJob&, std::string> cases[] = {
-        {kPowerPointHost, powerPoint, "Presentation.ExportAsFixedFormat"},
-        {kVisioHost, visio, "Document.ExportAsFixedFormat"},
+    const std::tuple<const OfficeApplication&, std::string, std::unique_ptr<CPrintJob> (*)(int)> cases[] = {
+        {kWordApplication, "Document.ExportAsFixedFormat",
+         ExJobWithASecond<CWordPrintJobEx, &CWordPrintJobEx::Set_WordTimeout>},
+        {kExcelHost, "Worksheet.ExportAsFixedFormat",
+         ExJobWithASecond<CExcelPrintJobEx, &CExcelPrintJobEx::Set_ExcelTimeout>},
+        {kPowerPointHost, "Presentation.ExportAsFixedFormat",
+         ExJobWithASecond<CPowerPointPrintJobEx, &CPowerPointPrintJobEx::Set_PowerPointTimeout>},
+        {kPublisherHost, "Document.ExportAsFixedFormat",
+         ExJobWithASecond<CPublisherPrintJobEx, &CPublisherPrintJobEx::Set_PublisherTimeout>},
+        {kVisioHost, "Document.ExportAsFixedFormat",
+         ExJobWithASecond<CVisioPrintJobEx, &CVisioPrintJobEx::Set_VisioTimeout>},
     };
-    for (const auto& [host, job, exportCall] : cases) {
+    for (const auto& [host, exportCall, newJob] : cases) {
         SCOPED_TRACE(host.name);
-        job.SetInitializationTimeout(0);
-        const auto exportDocument = [&] { return host.Export(job, "hang " + exportCall); };
-        EXPECT_EQ(ReturnsWithin<prnConversionResult>(30s, Wide(host.image), exportDocument), -19);
+        const std::string hang = "hang " + exportCall;
+        const std::unique_ptr<CPrintJob> toPdf = newJob(1);
+        const std::unique_ptr<CPrintJob> toXps = newJob(0);
+        toXps->SetFileConversionTimeout(0);
+
+        // Its request has no file time-out either.
+        const auto exportDocument = [&] { return host.Export(*toPdf, hang); };
+        EXPECT_EQ(ReturnsWithin<prnConversionResult>(kPatience, Wide(host.image), exportDocument), -19);
         host.ExpectNothingLeftBehind();
+
+        for (CPrintJob* job : {toPdf.get(), toXps.get()}) {
+            SCOPED_TRACE(job == toPdf.get() ? "PDF, with the file time-out" : "XPS, without any time-out");
+            const auto convert = [&] { return host.Print(*job, hang); };
+            EXPECT_EQ(ReturnsWithin<Outcome>(kPatience, Wide(host.image), convert), FailedWith(-19));
+            host.ExpectNothingLeftBehind();
+        }
     }
+}
+
+TEST(WordLinks, KeepTheirOwnTimeLimitWithoutAnInitializationTimeout) {
+    CWordPrintJob job{Product()};
+    job.Set_ConvertHyperlinks(1);
+    job.Set_AddInTimeout(1000);
+    job.SetInitializationTimeout(0);
+    for (const long fileTimeoutMs : {300'000L, 0L}) {
+        SCOPED_TRACE(fileTimeoutMs);
+        job.SetFileConversionTimeout(fileTimeoutMs);
+        const auto convert = [&] { return kWordApplication.Print(job, "hang Range.Select"); };
+        EXPECT_EQ(ReturnsWithin<Outcome>(kPatience, Wide(kWordApplication.image), convert), FailedWith(-70));
+        kWordApplication.ExpectNothingLeftBehind();
+    }
+
+    // After the links, the print has no limit again.
+    const auto convert = [&] { return kWordApplication.Print(job, "delay Document.PrintOut 2000"); };
+    EXPECT_EQ(ReturnsWithin<Outcome>(kPatience, Wide(kWordApplication.image), convert), kConverted);
+    kWordApplication.ExpectNothingLeftBehind();
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ void ExcelExportDocument(CConversionInfo* request, const std::wstring& input, co
     OfficeExportFlow flow{monitor, host, *request, excel};
 
     result = flow.Run(output, [&](prnConversionResult& step) {
-        flow.ExtendInitializationTimeout(options.ExcelTimeout);
+        flow.LimitWaitTo(options.ExcelTimeout);
         if (!PrepareWorkbook(excel, monitor, input, &options, step)) return;
 
         step = prnConversionError;

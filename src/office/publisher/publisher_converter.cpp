@@ -40,7 +40,7 @@ void PublisherExportDocument(CConversionInfo* request, const std::wstring& input
     OfficeExportFlow flow{monitor, host, *request, publisher};
 
     result = flow.Run(output, [&](prnConversionResult& step) {
-        flow.ExtendInitializationTimeout(options.PublisherTimeout);
+        flow.LimitWaitTo(options.PublisherTimeout);
 
         step = prnConversionCannotOpenInput;
         if (!publisher.OpenPublication(input)) return;

@@ -89,12 +89,12 @@ private:
     bool WriteStructureFileInOwnTime() {
         const DWORD limit = m_monitor.GetInitializationTimeout();
         const Stopwatch extraction;
-        m_flow.ExtendInitializationTimeout(m_option.AddInTimeout);
+        m_flow.LimitWaitTo(m_option.AddInTimeout);
         const bool written = ValueOr(false, [this] {
             return WriteWordStructureFile(m_word.Document(), m_structureFile.Path(), m_option.LinkFlags,
                                           FieldText(m_option.BookmarkDepth)) == StructureFileStatus::kDone;
         });
-        if (limit != 0) m_monitor.SetInitializationTimeout(limit + extraction.Elapsed());
+        m_monitor.SetInitializationTimeout(limit != 0 ? limit + extraction.Elapsed() : 0);
         return written;
     }
 

@@ -15,7 +15,7 @@ void WordExportDocument(CConversionInfo* request, const std::wstring& input, con
     OfficeExportFlow flow{monitor, host, *request, word};
 
     result = flow.Run(output, [&](prnConversionResult& step) {
-        flow.ExtendInitializationTimeout(option.WordTimeout);
+        flow.LimitWaitTo(option.WordTimeout);
         if (!word.WordOpenDocument(input, step)) return;
         word.Repaginate();
 
