@@ -17,11 +17,10 @@ constexpr DWORD kStepMs = 200;
 // A host may exit before the spooler has passed its job on, so its end is not acted on at once.
 constexpr int kStepsPerHostCheck = 6;
 
-// Whether no other conversion can claim the job: it prints no conversion's copy, and its printer is neither a host that
-// a conversion of the user's processes follows nor this process, which announces its own jobs.
+// Whether no other conversion can claim an unmarked job: its printer is neither a host that a conversion of the user's
+// processes follows nor this process, which announces its own jobs.
 bool IsNobodysJob(const _t_BCastOption& record) {
-    return !Contains(record.documentName, core::kJobMarker) && record.processId != GetCurrentProcessId() &&
-           !FollowedHost::IsFollowed(record.processId);
+    return record.processId != GetCurrentProcessId() && !FollowedHost::IsFollowed(record.processId);
 }
 
 }  // namespace
@@ -307,10 +306,13 @@ std::optional<JobRecordFile> CPrintMonitorBase::ReadOwnRecord(DWORD jobId, HWND 
         if (file.inMachineFolder && !file.trusted) return false;
         // Another receiver has taken the job.
         if (!*found.outputFileName || (found.ownerWindow && found.ownerWindow != window)) return false;
+        if (Contains(found.documentName, m_jobUid.GetText())) return true;
+        // Another conversion's mark makes the job that one's, even when it comes from the host that this one follows:
+        // a host that serves several conversions, or one that a killed client left printing.
+        if (Contains(found.documentName, core::kJobMarker)) return false;
         // A job that no process prints is another conversion's, which only announces it and makes the PDF itself.
         const DWORD printer = found.processId;
-        return Contains(found.documentName, m_jobUid.GetText()) ||
-               (printer != 0 && (printer == m_processId || (m_acceptAnyJob && IsNobodysJob(found))));
+        return printer != 0 && (printer == m_processId || (m_acceptAnyJob && IsNobodysJob(found)));
     });
 }
 

@@ -3,11 +3,19 @@
 #include "framework/watched_steps.h"
 #include "system/files.h"
 #include "system/top_level_windows.h"
+#include "system/user_only_objects.h"
 
 namespace zav::ornivex::printer {
 namespace {
 
 constexpr int kFirstExportingVersion = 12;
+constexpr DWORD kCaptionLockStepMs = 50;
+
+// Held by the conversions of all the user's processes in this session, one application of an image name at a time.
+std::wstring CaptionLockName(const std::wstring& image) {
+    static const std::wstring user = CurrentUserSidText();
+    return L"ZUZ7-3D91A6F2-5C0B-4E87-9A14-B2F6E8C07D35-caption-" + user + L'-' + image;
+}
 
 }  // namespace
 
@@ -31,11 +39,8 @@ void OfficeFlow::LimitWaitTo(long ms) {
 
 bool OfficeFlow::Begin(OfficeAuto::Purpose purpose) {
     m_process.program.ClearDialogs();
-    if (m_queueName) {
-        m_result = m_queue.WaitForMutex(m_queueName, m_queueTimeout);
-        if (m_result != prnConversionSuccess) return false;
-    }
     m_monitor.Watch(m_process.program, m_application.Product().windowTitle, m_request);
+    if (m_queueName && !WaitInQueue()) return false;
 
     m_result = prnConversionCannotOpenHost;
     if (!StartApplication()) return false;
@@ -46,6 +51,17 @@ bool OfficeFlow::Begin(OfficeAuto::Purpose purpose) {
 
     m_result = prnConversionCannotChangeHostSetting;
     m_application.ApplyApplicationSettings();
+    return true;
+}
+
+// The watch bounds the wait, so that a holder of the queue that has stopped holds nobody beyond their time-outs.
+bool OfficeFlow::WaitInQueue() {
+    // No host is this conversion's yet, so a watch that fails meanwhile ends none.
+    m_monitor.SetDismissErrorDialogs(false);
+    m_result = m_queue.WaitForMutex(m_queueName, m_queueTimeout, [this] { return m_monitor.IsWatching(); });
+    if (m_result == prnConversionQueueTimeout && !m_monitor.IsWatching()) m_result = AwaitPrintJob(m_monitor);
+    if (m_result != prnConversionSuccess) return false;
+    m_monitor.SetDismissErrorDialogs(true);
     return true;
 }
 
@@ -63,7 +79,16 @@ bool OfficeFlow::StartApplication() {
 bool OfficeFlow::FindOwnProcess(OfficeAuto::OwnerTest test) {
     using enum OfficeAuto::OwnerTest;
     std::wstring caption;
+    // One application may serve several conversions, each of which finds its process by the caption that it gives it
+    // and then gives back the caption that it found.
+    std::optional<CMutexLock> captionLock;
     if (test == kCaption) {
+        const CNamedMutex captionMutex{CaptionLockName(m_process.program.name).c_str(), true, false};
+        captionLock.emplace(captionMutex, kCaptionLockStepMs, [this] { return m_monitor.IsWatching(); });
+        if (captionMutex && !captionLock->IsHeld()) {
+            m_result = AwaitPrintJob(m_monitor);
+            return false;
+        }
         const std::wstring mark = m_monitor.GetJobUID().GetText();
         caption = m_application.GetCaption();
         m_application.SetCaption(mark);

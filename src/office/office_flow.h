@@ -71,6 +71,7 @@ protected:
     prnConversionResult m_result = prnConversionUnknownError;
 
 private:
+    bool WaitInQueue();
     bool StartApplication();
     bool FindOwnProcess(OfficeAuto::OwnerTest test);
 

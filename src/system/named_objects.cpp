@@ -22,7 +22,14 @@ CNamedMutex::CNamedMutex(const wchar_t* name, bool create, bool inheritable) {
     }));
 }
 
-CMutexLock::CMutexLock(const CNamedMutex& mutex, DWORD ms) {
+CMutexLock::CMutexLock(const CNamedMutex& mutex, DWORD ms) { Acquire(mutex, ms); }
+
+CMutexLock::CMutexLock(const CNamedMutex& mutex, DWORD stepMs, const KeepWaiting& keepWaiting) {
+    if (!keepWaiting) stepMs = INFINITE;
+    for (Acquire(mutex, stepMs); mutex && !IsHeld() && keepWaiting();) Acquire(mutex, stepMs);
+}
+
+void CMutexLock::Acquire(const CNamedMutex& mutex, DWORD ms) {
     if (!mutex) return;
     const DWORD outcome = WaitForSingleObject(mutex.Get(), ms);
     if (outcome == WAIT_OBJECT_0 || outcome == WAIT_ABANDONED) m_held = mutex;

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -44,10 +45,15 @@ public:
     CNamedMutex(const wchar_t* name, bool create, bool inheritable);
 };
 
+/// Asked now and then while a caller waits: false gives up. An empty one waits without limit.
+using KeepWaiting = std::function<bool()>;
+
 /// Holds a named mutex. A mutex whose holder died counts as acquired; a null mutex is not waited for.
 class CMutexLock {
 public:
     explicit CMutexLock(const CNamedMutex& mutex, DWORD ms = INFINITE);
+    /// Waits in steps of `stepMs`, asking `keepWaiting` after each step in which the mutex was not had.
+    CMutexLock(const CNamedMutex& mutex, DWORD stepMs, const KeepWaiting& keepWaiting);
     CMutexLock(const CMutexLock&) = delete;
     CMutexLock& operator=(const CMutexLock&) = delete;
     ~CMutexLock() { Unlock(); }
@@ -56,6 +62,8 @@ public:
     void Unlock();
 
 private:
+    void Acquire(const CNamedMutex& mutex, DWORD ms);
+
     CNamedMutex m_held;
 };
 

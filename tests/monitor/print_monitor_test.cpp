@@ -72,9 +72,12 @@ TEST_F(PrintMonitor, TakesOnlyItsOwnJob) {
         {NewJob(1, othersCopy), false, false},
         {NewJob(kHostId, marked, L""), true, false},
         {0xABCD, true, false},
-        // Another conversion's job: its receiver took it, it prints that one's copy, or that one follows its printer.
+        // Another conversion's job: its receiver took it, it prints that one's copy (also in the host that this one
+        // follows), or that one follows its printer.
         {NewJob(kHostId, marked, L"x.pdf", othersWindow), true, false},
         {NewJob(1, othersCopy), true, false},
+        {NewJob(kHostId, othersCopy), false, false},
+        {NewJob(kHostId, othersCopy), true, false},
         {NewJob(2), true, false},
         {NewJob(GetCurrentProcessId()), true, false},
     };

@@ -1,4 +1,6 @@
+#include <chrono>
 #include <functional>
+#include <future>
 #include <thread>
 
 #include "support/handles.h"
@@ -92,6 +94,46 @@ TEST(OfficeQueues, ThatAnotherAccountMadeAreRefused) {
             EXPECT_THAT(queue.host.Calls(queue.openCall), IsEmpty());
             CloseHandle(squatter);
         }
+    }
+}
+
+// The holder of a queue may have stopped (suspended, in a debugger): the waiting job's own time-outs end its wait, with
+// their code, and no host is started or ended.
+constexpr long kQueuedTimeoutMs = 2000;
+
+TEST(OfficeQueues, HoldAJobNoLongerThanItsTimeOuts) {
+    constexpr auto kGrace = std::chrono::milliseconds{5000};
+    const auto withTimeout = [](std::unique_ptr<CPrintJob> job, bool fileTimeout) {
+        if (fileTimeout) job->SetInitializationTimeout(0);
+        std::invoke(fileTimeout ? &CPrintJob::SetFileConversionTimeout : &CPrintJob::SetInitializationTimeout, *job,
+                    kQueuedTimeoutMs);
+        return job;
+    };
+    const struct {
+        const Queue& queue;
+        std::unique_ptr<CPrintJob> job;
+        int result;
+    } cases[] = {
+        // The export job's queue wait of -1 counts as no limit.
+        {kQueues[0], withTimeout(std::make_unique<CPowerPointPrintJobEx>(Product()), false), -19},
+        {kQueues[0], withTimeout(std::make_unique<CPowerPointPrintJobEx>(Product()), true), -19},
+        {kQueues[0], withTimeout(NewJob<CPowerPointPrintJob>(0), false), -17},
+        {kQueues[0], withTimeout(NewJob<CPowerPointPrintJob>(0), true), -19},
+        {kQueues[1], withTimeout(NewJob<COutlookPrintJob>(0), false), -17},
+    };
+    for (const auto& [queue, job, result] : cases) {
+        SCOPED_TRACE(queue.host.name + ", " + std::to_string(result));
+        // Held by this thread, while the job converts on one of its own.
+        const HANDLE holder = CreateHeldMutex(queue.mutexName, UserOnlySecurityText());
+        ClearJournal(queue.host.image);
+        std::future<Outcome> outcome =
+            std::async(std::launch::async, [&] { return Convert(*job, queue.host.Document()); });
+        EXPECT_EQ(outcome.wait_for(std::chrono::milliseconds{kQueuedTimeoutMs} + kGrace), std::future_status::ready);
+        ReleaseMutex(holder);
+        EXPECT_EQ(outcome.get(), FailedWith(result));
+        EXPECT_THAT(queue.host.Calls(), IsEmpty());
+        EXPECT_EQ(CountProcesses(Wide(queue.host.image)), 0);
+        CloseHandle(holder);
     }
 }
 

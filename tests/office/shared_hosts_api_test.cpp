@@ -90,5 +90,98 @@ TEST(SharedHosts, AJobThatTimesOutLeavesPowerPointToTheJobThatStillPrintsInIt) {
     CloseHandle(goOn);
 }
 
+TEST_ROLE(PowerPointClient) {
+    CPowerPointPrintJob job{Product()};
+    return Convert(job, arguments[0], arguments[0] + L".pdf").conversion;
+}
+
+// A presentation whose print waits in the printer side until LetPrintGoOn with its text.
+class HeldPresentation {
+public:
+    explicit HeldPresentation(const std::string& text)
+        : path{WriteDocument(Wide(text) + L".pptx", "text " + text + "\nawait before-init " + text + "-goes-on")},
+          m_goOn{CreateEventW(nullptr, TRUE, FALSE, Wide(text + "-goes-on").c_str())} {}
+    HeldPresentation(const HeldPresentation&) = delete;
+    HeldPresentation& operator=(const HeldPresentation&) = delete;
+    ~HeldPresentation() { CloseHandle(m_goOn); }
+
+    void LetPrintGoOn() const { SetEvent(m_goOn); }
+
+    const std::wstring path;
+
+private:
+    const HANDLE m_goOn;
+};
+
+size_t CountPrintCalls() { return kPowerPointHost.Calls("Presentation.PrintOut").size(); }
+
+TEST(SharedHosts, APowerPointJobAfterAClientKilledInMidPrintGetsItsOwnPages) {
+    ClearJournal(kPowerPointHost.image);
+    ClearJournal("printer");
+    const HeldPresentation dead{"Dead"}, own{"Own"};
+    {
+        const RoleProcess client{L"PowerPointClient", {dead.path}};
+        ASSERT_TRUE(WaitUntil([] { return CountPrintCalls() == 1; }));
+        client.Kill();
+    }
+    std::future<Outcome> outcome = std::async(std::launch::async, [&] {
+        CPowerPointPrintJob job{Product()};
+        return Convert(job, own.path, own.path + L".pdf");
+    });
+    ASSERT_TRUE(WaitUntil([] { return CountPrintCalls() == 2; }));
+    // The dead job's print comes first, from the PowerPoint that the live job follows.
+    dead.LetPrintGoOn();
+    ASSERT_TRUE(WaitForJournal("printer", "done "));
+    own.LetPrintGoOn();
+    EXPECT_EQ(outcome.get(), kConverted);
+    EXPECT_THAT(PdfPageTexts(own.path + L".pdf"), ElementsAre("Own page 1"));
+}
+
+// The second job waits for its print while the first one's goes on.
+TEST(SharedHosts, TwoUnqueuedPowerPointJobsEachGetTheirOwnPages) {
+    for (const bool inOtherProcess : {false, true}) {
+        SCOPED_TRACE(inOtherProcess ? "in two processes" : "on two threads");
+        ClearJournal(kPowerPointHost.image);
+        ClearJournal("printer");
+        const HeldPresentation first{"First"}, second{"Second"};
+        std::future<Outcome> firstJob =
+            std::async(std::launch::async, [&] { return ConvertInSharedPowerPoint(first.path); });
+        ASSERT_TRUE(WaitUntil([] { return CountPrintCalls() == 1; }));
+        std::optional<RoleProcess> otherProcess;
+        std::future<Outcome> otherThread;
+        if (inOtherProcess) {
+            otherProcess.emplace(L"SharedPowerPointJob", RoleArguments{second.path});
+        } else {
+            otherThread = std::async(std::launch::async, [&] { return ConvertInSharedPowerPoint(second.path); });
+        }
+        ASSERT_TRUE(WaitUntil([] { return CountPrintCalls() == 2; }));
+
+        first.LetPrintGoOn();
+        ASSERT_TRUE(WaitForJournal("printer", "done "));
+        second.LetPrintGoOn();
+        EXPECT_EQ(firstJob.get(), kConverted);
+        EXPECT_EQ(inOtherProcess ? otherProcess->Wait() : otherThread.get().conversion, prnConversionSuccess);
+        EXPECT_THAT(PdfPageTexts(first.path + L".pdf"), ElementsAre("First page 1"));
+        EXPECT_THAT(PdfPageTexts(second.path + L".pdf"), ElementsAre("Second page 1"));
+    }
+}
+
+// Started at once, each job gives PowerPoint its caption while another may be looking for its own.
+TEST(SharedHosts, UnqueuedPowerPointJobsThatStartTogetherEachFindTheirPowerPoint) {
+    constexpr int kJobs = 3;
+    ClearJournal(kPowerPointHost.image);
+    std::vector<std::wstring> inputs;
+    for (int job = 0; job < kJobs + 1; ++job)
+        inputs.push_back(WriteDocument(L"job" + std::to_wstring(job) + L".pptx", "text Job" + std::to_string(job)));
+    const RoleProcess otherProcess{L"SharedPowerPointJob", {inputs[kJobs]}};
+    std::vector<std::future<Outcome>> outcomes;
+    for (int job = 0; job < kJobs; ++job)
+        outcomes.push_back(std::async(std::launch::async, [&, job] { return ConvertInSharedPowerPoint(inputs[job]); }));
+    for (std::future<Outcome>& outcome : outcomes) EXPECT_EQ(outcome.get(), kConverted);
+    EXPECT_EQ(otherProcess.Wait(), prnConversionSuccess);
+    for (int job = 0; job < kJobs + 1; ++job)
+        EXPECT_THAT(PdfPageTexts(inputs[job] + L".pdf"), ElementsAre("Job" + std::to_string(job) + " page 1"));
+}
+
 }  // namespace
 }  // namespace zav::ornivex::printer::test

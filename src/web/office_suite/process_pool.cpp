@@ -49,26 +49,16 @@ private:
 // Holds the pool's mutex, for as long as the caller is willing to wait for it. A null mutex is not waited for.
 class PoolLock {
 public:
-    PoolLock(const CNamedMutex& mutex, const KeepWaiting& keepWaiting) {
-        if (!keepWaiting) {
-            m_lock.emplace(mutex);
-            return;
-        }
-        for (m_lock.emplace(mutex, kLockStepMs); mutex && !m_lock->IsHeld(); m_lock.emplace(mutex, kLockStepMs)) {
-            if (!keepWaiting()) {
-                m_gaveUp = true;
-                return;
-            }
-        }
-    }
+    PoolLock(const CNamedMutex& mutex, const KeepWaiting& keepWaiting)
+        : m_lock{mutex, kLockStepMs, keepWaiting}, m_gaveUp{mutex && !m_lock.IsHeld()} {}
 
-    bool IsHeld() const { return m_lock->IsHeld(); }
+    bool IsHeld() const { return m_lock.IsHeld(); }
     /// Whether the caller gave up while another held the mutex.
     bool GaveUp() const { return m_gaveUp; }
 
 private:
-    std::optional<CMutexLock> m_lock;
-    bool m_gaveUp = false;
+    CMutexLock m_lock;
+    bool m_gaveUp;
 };
 
 FILETIME Now() {

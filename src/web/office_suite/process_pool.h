@@ -26,9 +26,6 @@ public:
     SofficePoolTimeout() : std::runtime_error{"soffice pool not had in time"} {}
 };
 
-/// Asked now and then while a caller waits for the pool: false gives up. An empty one waits without limit.
-using KeepWaiting = std::function<bool()>;
-
 /// A running `soffice` and the pipe on which it listens.
 struct SofficeProcess {
     DWORD id = 0;
