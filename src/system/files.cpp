@@ -1,8 +1,10 @@
 #include "system/files.h"
 
 #include <shellapi.h>
+#include <shlwapi.h>
 
 #include <algorithm>
+#include <cwchar>
 #include <vector>
 
 #include "core/errors.h"
@@ -220,7 +222,14 @@ std::wstring GetModulePath(HMODULE module) {
 
 INT_PTR GetExecutableForFile(const wchar_t* document, std::wstring& program) {
     wchar_t path[MAX_PATH]{};
-    const auto code = reinterpret_cast<INT_PTR>(FindExecutableW(document, nullptr, path));
+    auto code = reinterpret_cast<INT_PTR>(FindExecutableW(document, nullptr, path));
+    // It finds no document whose path is too long, although the program of an existing one goes by its type alone.
+    if (code <= HINSTANCE_ERROR && std::wcslen(document) >= MAX_PATH && FileExists(document)) {
+        const wchar_t* extension = PathFindExtensionW(document);
+        DWORD size = MAX_PATH;
+        if (SUCCEEDED(AssocQueryStringW(ASSOCF_NOTRUNCATE, ASSOCSTR_EXECUTABLE, extension, nullptr, path, &size)))
+            code = HINSTANCE_ERROR + 1;
+    }
     if (code > HINSTANCE_ERROR) program = path;
     return code;
 }

@@ -59,8 +59,8 @@ std::wstring GetShortPath(const std::wstring& path);
 /// The file of a loaded module; that of the executable for null.
 std::wstring GetModulePath(HMODULE module);
 
-/// The program associated with a document: its full path, or only its file name. A result of 32 or less is the
-/// failure code of FindExecutableW, and leaves `program` as it was.
+/// The program associated with a document, also one whose path is longer than MAX_PATH: its full path, or only its
+/// file name. A result of 32 or less is the failure code of FindExecutableW, and leaves `program` as it was.
 INT_PTR GetExecutableForFile(const wchar_t* document, std::wstring& program);
 INT_PTR GetExecutableNameForFile(const wchar_t* document, std::wstring& program);
 

@@ -252,20 +252,27 @@ TEST(OutlookAttachments, LeaveOutOnlyOneThatCannotBeSaved) {
 
 TEST(OutlookAttachments, WithLongNamesAreConvertedUnderShorterOnes) {
     // With the folder that it is saved in, more than a path holds.
-    const std::string name = std::string(195, 'n') + ".xlsx";
-    const std::string mail = "text Mail\n" + Attaching(name, WriteDocument(L"long", "text Long"));
+    const auto named = [](const char* extension) { return std::string(195, 'n') + extension; };
     const struct {
         int convert, attach;
+        const char* extension;
         Lines pages;
         Matcher<Lines> attachments;
     } cases[] = {
-        {1, 0, {"Mail page 1", "Long page 1"}, IsEmpty()},
-        {1, 1, {"Mail page 1"}, ElementsAre(AllOf(StartsWith(name.substr(0, 20)), EndsWith(".xlsx__.pdf")))},
+        {1, 0, ".xlsx", {"Mail page 1", "Long page 1"}, IsEmpty()},
+        {1,
+         1,
+         ".xlsx",
+         {"Mail page 1"},
+         ElementsAre(AllOf(StartsWith(named("").substr(0, 20)), EndsWith(".xlsx__.pdf")))},
+        // Visio is found by the file's type.
+        {1, 0, ".vsd", {"Mail page 1", "Long page 1"}, IsEmpty()},
     };
-    for (const auto& [convert, attach, pages, attachments] : cases) {
-        SCOPED_TRACE(testing::Message() << convert << ' ' << attach);
+    for (const auto& [convert, attach, extension, pages, attachments] : cases) {
+        SCOPED_TRACE(testing::Message() << convert << ' ' << attach << ' ' << extension);
         COutlookPrintJob job = JobWith(convert, attach);
-        ASSERT_EQ(kHost.Print(job, mail), kConverted);
+        ASSERT_EQ(kHost.Print(job, "text Mail\n" + Attaching(named(extension), WriteDocument(L"long", "text Long"))),
+                  kConverted);
         EXPECT_THAT(PdfPageTexts(OutputPath()), ElementsAreArray(pages));
         EXPECT_THAT(PdfAttachments(OutputPath()), attachments);
         kHost.ExpectNothingLeftBehind();

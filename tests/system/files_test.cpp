@@ -138,17 +138,23 @@ TEST(TempFiles, AFolderWhoseDeleterHasGoneIsTakenOverAndOneThatIsHeldIsNot) {
 }
 
 TEST(Files, NameTheAssociatedProgramAndItsVersionTexts) {
-    const HostProgram host = HostProgram::AssociatedWith(WriteDocument(L"a b.prnto").c_str());
-    EXPECT_EQ(host.path, L"C:\\Program Files\\Docprint\\docprint.exe");
-    EXPECT_EQ(host.name, L"docprint.exe");
+    const std::wstring docprint = L"C:\\Program Files\\Docprint\\docprint.exe";
+    // Also for a document whose path is longer than a path may be.
+    const std::wstring longName = L"a folder on the way\\" + std::wstring(230, L'n');
+    for (const std::wstring& name : {std::wstring{L"a b.prnto"}, longName + L".prnto"}) {
+        const HostProgram host = HostProgram::AssociatedWith(WriteDocument(name).c_str());
+        EXPECT_EQ(host.path, docprint);
+        EXPECT_EQ(host.name, L"docprint.exe");
+    }
     std::wstring program = L"untouched";
     EXPECT_LE(GetExecutableNameForFile(WriteDocument(L"a.unregistered").c_str(), program), 32);
+    EXPECT_LE(GetExecutableNameForFile(WriteDocument(longName + L".unregistered").c_str(), program), 32);
     EXPECT_EQ(program, L"untouched");
 
     const std::wstring kernel = GetModulePath(GetModuleHandleW(L"kernel32"));
     EXPECT_EQ(GetFileVersionString(kernel, L"OriginalFilename"), L"kernel32.dll");
     EXPECT_EQ(GetFileVersionString(kernel, std::wstring(1000, L'x')), L"");
-    EXPECT_EQ(GetFileVersionString(host.path, L"FileDescription"), L"");
+    EXPECT_EQ(GetFileVersionString(docprint, L"FileDescription"), L"");
 }
 
 }  // namespace
