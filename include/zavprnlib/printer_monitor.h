@@ -50,14 +50,20 @@ private:
         wchar_t bannerMessage[512]{};
     };
     struct Threads;
+    // Who sent an event over the pipe.
+    struct PipeSender {
+        DWORD processId;
+        /// Whether it acts for the user or for an account that a printer side runs under.
+        bool trusted;
+    };
 
     Settings _GetSettings() const;
     std::shared_ptr<Threads> _GetThreads() const;
     void _Stop(bool awaitCallsOnOtherThreads);
-    /// `trustedSender` tells whether the sender of an event over the pipe may be given the job's secrets.
-    LRESULT _OnEvent(HWND window, UINT message, WPARAM jobNumber, LPARAM value, bool trustedSender);
+    /// `sender` is null for an event that did not come over the pipe.
+    LRESULT _OnEvent(HWND window, UINT message, WPARAM jobNumber, LPARAM value, const PipeSender* sender);
     LRESULT _ProcessInitAndUpdateEvent(HWND window, DWORD jobNumber, bool isInit, const Settings& settings,
-                                       bool trustedSender, Threads* threads);
+                                       const PipeSender* sender, Threads* threads);
 
     mutable std::mutex m_lock;  // Never held across a wait or a call of the listener.
     Settings m_settings;

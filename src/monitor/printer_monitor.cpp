@@ -2,6 +2,7 @@
 #include <zavprnlib/printer_monitor.h>
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 #include <vector>
 
@@ -50,6 +51,36 @@ bool IsLiveJob(const _t_BCastOption& record, HWND window) {
     return MayStillRun(record.processId) || (window && std::ranges::count(record.watcherWindows, window) > 0);
 }
 
+// The process that announced each job over the pipe. Any account may speak through the pipe, but only the job's own
+// printer side and the trusted accounts may tell of the job once it has begun: a forged end would have the listener
+// take a job that still prints for one that ended well.
+class PipeAnnouncers {
+public:
+    bool Admits(PrintEvent event, DWORD jobNumber, DWORD sender) const {
+        if (sender == 0) return false;
+        const std::scoped_lock lock{m_lock};
+        const auto found = m_announcers.find(jobNumber);
+        if (event != PrintEvent::kInit) return found != m_announcers.end() && found->second == sender;
+        return found == m_announcers.end() || found->second == sender || !MayStillRun(found->second);
+    }
+
+    // A job that another process announced first stays that process's while it runs.
+    void Note(DWORD jobNumber, DWORD sender) {
+        const std::scoped_lock lock{m_lock};
+        const auto [found, added] = m_announcers.try_emplace(jobNumber, sender);
+        if (!added && found->second != sender && !MayStillRun(found->second)) found->second = sender;
+    }
+
+    void Forget(DWORD jobNumber) {
+        const std::scoped_lock lock{m_lock};
+        m_announcers.erase(jobNumber);
+    }
+
+private:
+    mutable core::CriticalSection m_lock;
+    std::map<DWORD, DWORD> m_announcers;  // Job number to process id.
+};
+
 }  // namespace
 
 // The monitor's threads. They reach the monitor only through this object, so that End can cut them off from it at once,
@@ -66,19 +97,19 @@ struct CPrinterMonitor::Threads : IDispatchEventListener, IJobEventListener {
         return call.monitor ? call.monitor->OnEvent(window, message, jobNumber, value) : kAnswerContinue;
     }
 
-    LRESULT OnPipeEvent(UINT code, WPARAM jobNumber, LPARAM value, bool trustedSender) {
-        const Call call{*this};
-        return call.monitor ? call.monitor->_OnEvent(nullptr, code, jobNumber, value, trustedSender) : kAnswerContinue;
-    }
-
     static PipeService MakeEventService(Threads& threads, const ZAVPRODUCTINFO& productInfo) {
         return MakePipeService<EventPipeRequest, EventPipeReply>(
             MakePrinterEventPipeName(FieldText(productInfo.communicationName)),
             [&threads](const EventPipeRequest& request, EventPipeReply& reply, const PipeClient& client) {
-                if (!PrintEventOfPipeCode(request.code))
-                    throw std::runtime_error{"PrinterMonitor message server error: invalid message code"};
-                reply =
-                    threads.OnPipeEvent(request.code, request.jobNumber, request.value, IsTrustedEventSender(client));
+                const std::optional<PrintEvent> event = PrintEventOfPipeCode(request.code);
+                if (!event) throw std::runtime_error{"PrinterMonitor message server error: invalid message code"};
+                const PipeSender sender{client.GetProcessId(), IsTrustedEventSender(client)};
+                const auto job = static_cast<DWORD>(request.jobNumber);
+                if (!sender.trusted && !threads.announcers.Admits(*event, job, sender.processId))
+                    throw std::runtime_error{"PrinterMonitor message server error: not the job's printer side"};
+                const Call call{threads};
+                reply = call.monitor ? call.monitor->_OnEvent(nullptr, request.code, job, request.value, &sender)
+                                     : kAnswerContinue;
             });
     }
 
@@ -142,6 +173,7 @@ private:
     const Event m_callEnded{Event::kAutoReset};
 
 public:
+    PipeAnnouncers announcers;
     CJobMonitor jobs;
     PipeDispatcher pipe;
     CDispatcherThread dispatcher;
@@ -227,15 +259,18 @@ std::shared_ptr<CPrinterMonitor::Threads> CPrinterMonitor::_GetThreads() const {
 }
 
 LRESULT CPrinterMonitor::OnEvent(HWND window, UINT message, WPARAM jobNumber, LPARAM value) {
-    return _OnEvent(window, message, jobNumber, value, false);
+    return _OnEvent(window, message, jobNumber, value, nullptr);
 }
 
-LRESULT CPrinterMonitor::_OnEvent(HWND window, UINT message, WPARAM jobNumber, LPARAM value, bool trustedSender) {
+LRESULT CPrinterMonitor::_OnEvent(HWND window, UINT message, WPARAM jobNumber, LPARAM value, const PipeSender* sender) {
     const std::optional<PrintEvent> event = window ? PrintEventOf(message) : PrintEventOfPipeCode(message);
     const auto job = static_cast<DWORD>(jobNumber);
     // Nothing of the monitor is touched once the listener is called: it may have ended or deleted the monitor.
     const std::shared_ptr<Threads> threads = _GetThreads();
-    if (event == PrintEvent::kEnd && threads) threads->jobs.RemoveJob(job);
+    if (event == PrintEvent::kEnd && threads) {
+        threads->jobs.RemoveJob(job);
+        threads->announcers.Forget(job);
+    }
 
     const Settings settings = _GetSettings();
     IPrinterEventListener* listener = settings.listener;
@@ -247,13 +282,12 @@ LRESULT CPrinterMonitor::_OnEvent(HWND window, UINT message, WPARAM jobNumber, L
         case PrintEvent::kEnd:
             return AnswerOf(Ask(listener, &IPrinterEventListener::OnPrinterEnd, job, MapPrinterResult(value)));
         default:
-            return _ProcessInitAndUpdateEvent(window, job, event == PrintEvent::kInit, settings, trustedSender,
-                                              threads.get());
+            return _ProcessInitAndUpdateEvent(window, job, event == PrintEvent::kInit, settings, sender, threads.get());
     }
 }
 
 LRESULT CPrinterMonitor::_ProcessInitAndUpdateEvent(HWND window, DWORD jobNumber, bool isInit, const Settings& settings,
-                                                    bool trustedSender, Threads* threads) {
+                                                    const PipeSender* sender, Threads* threads) {
     const auto record = std::make_unique<_t_BCastOption>();
     std::optional<JobRecordFile> file;
     const auto readRecord = [&] {
@@ -263,8 +297,9 @@ LRESULT CPrinterMonitor::_ProcessInitAndUpdateEvent(HWND window, DWORD jobNumber
         return file && (!isInit || EnterWatcher(*record, window));
     };
     if (!readRecord()) return kAnswerContinue;
+    if (isInit && sender && threads) threads->announcers.Note(jobNumber, sender->processId);
     // Anyone may send an event over the pipe, so then the sender has to be the user or a printer side's account.
-    const bool mayHoldSecrets = file->mayHoldSecrets && (window || trustedSender);
+    const bool mayHoldSecrets = file->mayHoldSecrets && (window || (sender && sender->trusted));
     const auto asRead = std::make_unique<_t_BCastOption>(*record);
 
     CPrintJobInfo info{&settings.productInfo, record.get()};
