@@ -39,23 +39,29 @@ public:
     /// `job` must live until the relay has been stopped.
     explicit PrintOutRelay(IPrinterEventListener& job) : m_job{&job} {}
 
-    prnMonitorResponse Relay(const PrintOutRequest& request, FlatPrintJobInfo& changedInfo);
+    /// Unless `secretsMayGo`, a job that the listener gives a secret is refused, and its information goes back as it
+    /// came.
+    prnMonitorResponse Relay(const PrintOutRequest& request, FlatPrintJobInfo& changedInfo, bool secretsMayGo);
     /// The job hears of no event after this, but for one that it is being told of already.
     void Stop() { m_stopped = true; }
 
     /// Changes with every event.
     unsigned GetEventCount() const { return m_events; }
     bool HasBegun() const { return m_begun; }
+    /// Whether the job has been refused because its secrets may not go to the far side.
+    bool HasWithheldSecrets() const { return m_withheldSecrets; }
 
 private:
     IPrinterEventListener* const m_job;
     std::atomic<bool> m_stopped = false;
     std::atomic<unsigned> m_events = 0;
     std::atomic<bool> m_begun = false;
+    std::atomic<bool> m_withheldSecrets = false;
 };
 
 /// The pipe `pipeName`, which serves only the far side: the first process that connects from an active session, under
-/// that session's user or the service's own account.
+/// that session's user or the service's own account. It gets the job's secrets only under that account, or from the
+/// only session where a user works.
 PipeService MakePrintOutService(std::wstring pipeName, std::shared_ptr<PrintOutRelay> relay);
 
 }  // namespace zav::ornivex::printer

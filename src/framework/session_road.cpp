@@ -108,6 +108,11 @@ void CPrintJob::PrintOutWithSessionInjection(const CConversionInfo& request, prn
     Require(timeout == prnConversionSuccess && call->carriedOut, prnInternalError);
     Require(call->result.failure == prnSuccess, call->result.failure);
     m_state.conversionResult = call->result.conversion;
+    // Refused before it printed, whatever the far side made of that.
+    if (relay->HasWithheldSecrets()) {
+        m_state.conversionResult = prnConversionInitError;
+        m_state.printerResult = prnPrinterCanceled;
+    }
 }
 
 }  // namespace zav::ornivex::printer

@@ -4,6 +4,7 @@
 #include <sddl.h>
 #include <wtsapi32.h>
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "core/scope_exit.h"
@@ -132,6 +133,25 @@ SessionUserQuery& ActiveSessionUserFunction() {
     return function;
 }
 
+bool IsOnlyActiveUserSession(DWORD session) {
+    const std::optional<std::vector<DWORD>> sessions = SessionListFunction()();
+    return sessions && std::ranges::none_of(*sessions, [session](DWORD other) {
+               return other != session && !ActiveSessionUserFunction()(other).empty();
+           });
+}
+
+SessionListQuery& SessionListFunction() {
+    static SessionListQuery function = []() -> std::optional<std::vector<DWORD>> {
+        Unique<WTS_SESSION_INFOW*, &WTSFreeMemory> list;
+        DWORD count = 0;
+        if (!WTSEnumerateSessionsW(WTS_CURRENT_SERVER_HANDLE, 0, 1, list.Put(), &count)) return std::nullopt;
+        std::vector<DWORD> sessions;
+        for (DWORD index = 0; index < count; ++index) sessions.push_back(list.Get()[index].SessionId);
+        return sessions;
+    };
+    return function;
+}
+
 DWORD PipeClient::GetProcessId() const {
     ULONG pid = 0;
     return GetNamedPipeClientProcessId(m_pipe, &pid) ? pid : 0;
@@ -145,6 +165,16 @@ std::optional<DWORD> PipeClient::GetSessionId() const {
 }
 
 std::wstring PipeClient::GetUserSid() const { return PipeClientUserFunction()(m_pipe); }
+
+UniqueHandle PipeClient::HoldProcess() const {
+    const DWORD pid = GetProcessId();
+    return UniqueHandle{pid ? ClientProcessOpenFunction()(SYNCHRONIZE, FALSE, pid) : nullptr};
+}
+
+decltype(&OpenProcess)& ClientProcessOpenFunction() {
+    static decltype(&OpenProcess) function = &OpenProcess;
+    return function;
+}
 
 PipeClientUserQuery& PipeClientUserFunction() {
     // A service under an ordinary account may not open the process of another user, but may always identify the

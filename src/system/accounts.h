@@ -7,6 +7,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "core/unique_handle.h"
 
 namespace zav::ornivex::printer {
 
@@ -19,6 +22,12 @@ std::wstring GetActiveSessionUserSid(DWORD session);
 /// its place.
 using SessionUserQuery = std::wstring (*)(DWORD session);
 SessionUserQuery& ActiveSessionUserFunction();
+/// Whether a user works in no session that is active but `session`; false when the sessions cannot be listed.
+bool IsOnlyActiveUserSession(DWORD session);
+/// The call that lists the machine's sessions, whatever their state, for IsOnlyActiveUserSession. Wine lists none, so a
+/// test can put its own in its place.
+using SessionListQuery = std::optional<std::vector<DWORD>> (*)();
+SessionListQuery& SessionListFunction();
 
 /// Whether a job record may be trusted in a file of this owner and these rights: the file belongs to the system's
 /// account, LocalService, NetworkService, the administrators' group or the user (also as its default owner), and no
@@ -41,6 +50,9 @@ public:
     std::optional<DWORD> GetSessionId() const;
     /// The account that the client acts for, once it has sent something; empty when the system does not tell.
     std::wstring GetUserSid() const;
+    /// The client's process, held open so that no other process can come to have its id; null where it may not be
+    /// opened, as a service under an ordinary account may not open another user's.
+    UniqueHandle HoldProcess() const;
 
 private:
     HANDLE m_pipe;
@@ -50,6 +62,9 @@ private:
 /// place.
 using PipeClientUserQuery = std::wstring (*)(HANDLE pipe);
 PipeClientUserQuery& PipeClientUserFunction();
+/// The call behind PipeClient::HoldProcess. Wine runs every process under one account and lets each open any other,
+/// so a test can put its own in its place.
+decltype(&OpenProcess)& ClientProcessOpenFunction();
 
 /// Whether a pipe's client acts for the user or for an account that a printer side runs under: the system's,
 /// LocalService or NetworkService. Those are the senders of print events that may be given a job's secrets.

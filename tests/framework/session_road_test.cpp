@@ -225,21 +225,34 @@ TEST_ROLE(ForgePrintOutEvents) {
     return replies;
 }
 
-TEST_F(SessionRoad, AnswersTheFarSideAlone) {
-    std::optional<RoleProcess> forger;
-    log.respond = [&](const std::string& event, CPrintJobInfo*) {
-        if (event == "start")
-            forger.emplace(L"ForgePrintOutEvents",
-                           RoleArguments{standin::Wide(JournalEntries(kFarSide, "pipe ").at(0))});
-        return prnMonitorContinue;
-    };
-    job.SetSignatureDigitalIDPassword(L"secret");
+HANDLE WINAPI RefuseToOpen(DWORD, BOOL, DWORD) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return nullptr;
+}
 
-    EXPECT_EQ(Convert(job, WriteDocument(L"in.doc", "pages 1\nawait after-start forged")), kConverted);
-    ASSERT_TRUE(forger);
-    EXPECT_EQ(forger->Wait(), 0);
-    EXPECT_EQ(job.GetPrinterResult(), prnPrinterSuccess);
-    EXPECT_THAT(log.Events(), ElementsAre("init", "start", "page 1", "end 0"));
+// A service under an ordinary account may not open the process of a far side under another user.
+TEST_F(SessionRoad, AnswersTheFarSideAloneAlsoWhereItsProcessCannotBeOpened) {
+    for (const decltype(&OpenProcess) open : {&OpenProcess, &RefuseToOpen}) {
+        SCOPED_TRACE(open == &OpenProcess ? "opened" : "not opened");
+        ClientProcessOpenFunction() = open;
+        std::optional<RoleProcess> forger;
+        EventLog events;
+        events.respond = [&](const std::string& event, CPrintJobInfo*) {
+            if (event == "start")
+                forger.emplace(L"ForgePrintOutEvents",
+                               RoleArguments{standin::Wide(JournalEntries(kFarSide, "pipe ").at(0))});
+            return prnMonitorContinue;
+        };
+        job.SetEventListener(&events);
+        job.SetSignatureDigitalIDPassword(L"secret");
+        ClearJournal(kFarSide);
+
+        EXPECT_EQ(Convert(job, WriteDocument(L"in.doc", "pages 1\nawait after-start forged")), kConverted);
+        ASSERT_TRUE(forger);
+        EXPECT_EQ(forger->Wait(), 0);
+        EXPECT_EQ(job.GetPrinterResult(), prnPrinterSuccess);
+        EXPECT_THAT(events.Events(), ElementsAre("init", "start", "page 1", "end 0"));
+    }
 }
 
 // Wine has one session, so the far side's session and who works there are told by stand-ins of the system's calls.
@@ -266,6 +279,64 @@ TEST_F(SessionRoad, AdmitsAFarSideOnlyInAnActiveSessionOfItsAccount) {
         ActiveSessionUserFunction() = row.sessionUser;
         ClearJournal(kFarSide);
         EXPECT_EQ(Convert(job, WriteDocument(L"in.doc")), row.outcome) << "row " << &row - cases;
+    }
+}
+
+constexpr const wchar_t* kOtherUser = L"S-1-5-21-1-2-3-1001";
+
+// Another user works in session 7 and a third in session 8.
+std::wstring UsersIn7And8(DWORD session) {
+    return session == 7 ? kOtherUser : session == 8 ? L"S-1-5-21-1-2-3-1002" : L"";
+}
+
+template <DWORD... ids>
+std::optional<std::vector<DWORD>> ListSessions() {
+    return std::vector<DWORD>{ids...};
+}
+
+std::wstring OtherUser(HANDLE) { return kOtherUser; }
+std::wstring ServiceAccount(HANDLE) { return CurrentUserSidText(); }
+
+// Wine has one session and one account, so who works where, who the far side is and the list of sessions are told by
+// stand-ins of the system's calls. The far side works in session 7.
+TEST_F(SessionRoad, GivesTheJobsSecretsOnlyToTheServicesAccountOrInTheOnlyActiveSession) {
+    const struct {
+        const char* farSide;
+        PipeClientUserQuery account;
+        SessionListQuery sessions;
+        bool secrets;
+        Outcome outcome;
+    } cases[] = {
+        {"the only session's user", OtherUser, ListSessions<0, 7>, true, kConverted},
+        {"one of two sessions' users", OtherUser, ListSessions<0, 7, 8>, true, FailedWith(-5)},
+        {"one of two sessions' users, for a job without secrets", OtherUser, ListSessions<0, 7, 8>, false, kConverted},
+        {"of unknown sessions", OtherUser, [] { return std::optional<std::vector<DWORD>>{}; }, true, FailedWith(-5)},
+        {"the service's account", ServiceAccount, ListSessions<0, 7, 8>, true, kConverted},
+    };
+    PipeClientSessionFunction() = AnswerPipeSession<TRUE, 7>;
+    ActiveSessionUserFunction() = UsersIn7And8;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.farSide);
+        PipeClientUserFunction() = row.account;
+        SessionListFunction() = row.sessions;
+        ServiceJob secretive;
+        secretive.SetEventListener(&log);
+        if (row.secrets) {
+            secretive.SetSignatureDigitalIDPassword(L"secret");
+            secretive.GetSetting()->Set_Security(1);
+            secretive.GetSetting()->Set_SecurityUserPassword(L"reader");
+            secretive.GetSetting()->Set_SecurityOwnerPassword(L"owner");
+        }
+        ClearJournal("printer");
+
+        EXPECT_EQ(Convert(secretive, WriteDocument(L"in.doc")), row.outcome);
+        const bool converted = row.outcome == kConverted;
+        EXPECT_EQ(secretive.GetPrinterResult(), converted ? prnPrinterSuccess : prnPrinterCanceled);
+        EXPECT_EQ(IsEncryptedPdf(OutputPath()), converted && row.secrets);
+        const bool sent = converted && row.secrets;
+        EXPECT_EQ(JournalEntries("printer", "digital-id-password ").size(), sent ? 1u : 0u);
+        EXPECT_THAT(JournalEntries("printer", "setting user-password "), ElementsAre(sent ? "reader" : ""));
+        DeleteFileW(OutputPath().c_str());
     }
 }
 
@@ -302,6 +373,45 @@ TEST_F(SessionRoad, GivesUpOnACallThatDoesNotReturnAndDispatchesMessagesMeanwhil
         EXPECT_TRUE(window.reachedWhileConverting) << row.clientScript;
         SetEvent(release.Get());
         ClearJournal(kClient);
+    }
+}
+
+// Wine lets every process be opened and every client be identified only as the server, so both are told by stand-ins.
+TEST(PrintOutPipe, KnowsAFarSideWhoseProcessItCannotHoldByEachRequestsSessionAndAccount) {
+    const struct {
+        const char* change;
+        decltype(&OpenProcess) open;
+        decltype(&GetNamedPipeClientSessionId) laterSession;
+        PipeClientUserQuery laterAccount;
+        bool served;
+    } cases[] = {
+        {"nothing", RefuseToOpen, AnswerPipeSession<TRUE, 7>, ServiceAccount, true},
+        {"the session", RefuseToOpen, AnswerPipeSession<TRUE, 9>, ServiceAccount, false},
+        {"the account", RefuseToOpen, AnswerPipeSession<TRUE, 7>, OtherUser, false},
+        {"the session of a process held open", &OpenProcess, AnswerPipeSession<TRUE, 9>, OtherUser, true},
+    };
+    ActiveSessionUserFunction() = UserWorkingIn<>;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.change);
+        const std::wstring name = L"\\\\.\\pipe\\print-out-" + std::to_wstring(&row - cases);
+        EventLog log;
+        ClientProcessOpenFunction() = row.open;
+        PipeClientSessionFunction() = AnswerPipeSession<TRUE, 7>;
+        PipeClientUserFunction() = ServiceAccount;
+        PipeDispatcher dispatcher{MakePrintOutService(name, std::make_shared<PrintOutRelay>(log))};
+        dispatcher.StartServing();
+        const auto sendPage = [&](std::uint32_t page) {
+            standin::Block request = standin::Block::Zeroed(89680);
+            request.Set(standin::NumberField{0}, 3);
+            request.Set(standin::NumberField{89672}, page);
+            return standin::Transact(name, request, 89668).has_value();
+        };
+
+        EXPECT_TRUE(sendPage(1));
+        PipeClientSessionFunction() = row.laterSession;
+        PipeClientUserFunction() = row.laterAccount;
+        EXPECT_EQ(sendPage(2), row.served);
+        EXPECT_EQ(log.Events().size(), row.served ? 2u : 1u);
     }
 }
 
