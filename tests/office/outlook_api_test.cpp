@@ -253,6 +253,7 @@ TEST(OutlookAttachments, LeaveOutOnlyOneThatCannotBeSaved) {
 TEST(OutlookAttachments, WithLongNamesAreConvertedUnderShorterOnes) {
     // With the folder that it is saved in, more than a path holds.
     const auto named = [](const char* extension) { return std::string(195, 'n') + extension; };
+    const auto shortened = ElementsAre(AllOf(StartsWith(named("").substr(0, 20)), EndsWith(".xlsx__.pdf")));
     const struct {
         int convert, attach;
         const char* extension;
@@ -260,11 +261,7 @@ TEST(OutlookAttachments, WithLongNamesAreConvertedUnderShorterOnes) {
         Matcher<Lines> attachments;
     } cases[] = {
         {1, 0, ".xlsx", {"Mail page 1", "Long page 1"}, IsEmpty()},
-        {1,
-         1,
-         ".xlsx",
-         {"Mail page 1"},
-         ElementsAre(AllOf(StartsWith(named("").substr(0, 20)), EndsWith(".xlsx__.pdf")))},
+        {1, 1, ".xlsx", {"Mail page 1"}, shortened},
         // Visio is found by the file's type.
         {1, 0, ".vsd", {"Mail page 1", "Long page 1"}, IsEmpty()},
     };

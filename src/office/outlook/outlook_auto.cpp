@@ -43,8 +43,8 @@ OutlookItem OutlookAuto::OutlookOpenItem(const std::wstring& file) const {
         m_application.Call(L"CreateItemFromTemplate", file, /*InFolder*/ Variant::Missing()).OfVaryingKind()};
 }
 
-// A card is no template. The shell hands it to the program that owns its type, which in an Outlook of its own shows it
-// in a new inspector.
+// A card is no template, and an Outlook before 2007 opens none from its file. The shell hands it to the program that
+// owns its type: Outlook shows it in a new inspector.
 AutomationObject OutlookAuto::OpenContactCard(const std::wstring& file) const {
     const auto inspectors = [this] { return m_application.Get(L"Inspectors"); };
     const long before = inspectors().Count();
