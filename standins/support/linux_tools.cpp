@@ -24,8 +24,11 @@ std::string LinuxPath(const std::wstring& path) {
 ToolResult RunTool(const std::vector<std::string>& command) {
     const ScratchFile output{L".out"};
     const std::string outputPath = LinuxPath(output.Path());
-    std::vector<const char*> argv{"/bin/sh", "-c", R"(exec timeout 120 "$@" </dev/null >"$0" 2>/dev/null)",
-                                  outputPath.c_str()};
+    // A tool dies with the program that runs it, as a program's own work would when the program is terminated.
+    std::vector<const char*> argv{
+        "/bin/sh", "-c",
+        R"(exec setpriv --pdeathsig KILL timeout 120 setpriv --pdeathsig KILL "$@" </dev/null >"$0" 2>/dev/null)",
+        outputPath.c_str()};
     for (const std::string& word : command) argv.push_back(word.c_str());
     argv.push_back(nullptr);
 

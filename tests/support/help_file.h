@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace zav::ornivex::printer::test {
 
@@ -55,5 +56,59 @@ struct HelpFile {
         return header + directory + std::string(gap + 16384, 'x') + system;
     }
 };
+
+/// Seven bits a byte, the highest first.
+inline std::string EncInt(std::uint32_t value) {
+    std::string bytes(1, static_cast<char>(value & 0x7F));
+    for (value >>= 7; value != 0; value >>= 7) bytes.insert(bytes.begin(), static_cast<char>(0x80 | (value & 0x7F)));
+    return bytes;
+}
+
+/// A help file laid out as a compiler lays it out, as far as the unpacker needs: "/#SYSTEM", whose topic is the first
+/// of `names`, and `names` in order, each a file of the same `contentBytes` of the content. With `damagedEnd`, the
+/// directory's last chunk is no chunk, which only a walk to the last one that the directory names meets.
+inline std::string ListingHelpFile(const std::vector<std::string>& names, std::size_t contentBytes,
+                                   bool damagedEnd = false) {
+    using namespace std::string_literals;
+    constexpr std::size_t kListingChunkSize = 4096;
+    const auto u32 = [](std::uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
+    const auto u64 = [&](std::uint32_t value) { return u32(value) + u32(0); };
+
+    const std::string topic = names.at(0).substr(1) + '\0';
+    const std::string system = u32(3) + SystemRecord(2, topic);
+    const auto entry = [](const std::string& name, std::uint32_t offset, std::size_t length) {
+        return EncInt(static_cast<std::uint32_t>(name.size())) + name + EncInt(0) + EncInt(offset) +
+               EncInt(static_cast<std::uint32_t>(length));
+    };
+    std::vector<std::string> chunks{entry("/#SYSTEM", static_cast<std::uint32_t>(contentBytes), system.size())};
+    for (const std::string& name : names) {
+        const std::string next = entry(name, 0, contentBytes);
+        if (20 + chunks.back().size() + next.size() > kListingChunkSize) chunks.emplace_back();
+        chunks.back() += next;
+    }
+    const std::size_t listed = chunks.size();
+    std::string directory;
+    for (std::size_t number = 0; number < listed; ++number) {
+        const auto previous = static_cast<std::uint32_t>(number == 0 ? -1 : static_cast<int>(number) - 1);
+        const auto following = static_cast<std::uint32_t>(number + 1 == listed ? -1 : static_cast<int>(number) + 1);
+        std::string chunk = "PMGL" + u32(static_cast<std::uint32_t>(kListingChunkSize - 20 - chunks[number].size())) +
+                            u32(0) + u32(previous) + u32(following) + chunks[number];
+        chunk.resize(kListingChunkSize);
+        directory += chunk;
+    }
+    if (damagedEnd) directory += std::string(kListingChunkSize, 'D');
+    const auto chunkCount = static_cast<std::uint32_t>(directory.size() / kListingChunkSize);
+    const std::string header = "ITSP" + u32(1) + u32(84) + u32(10) + u32(kListingChunkSize) + u32(2) + u32(1) +
+                               u32(UINT32_MAX) + u32(0) + u32(chunkCount - 1) + u32(UINT32_MAX) + u32(chunkCount) +
+                               u32(0x409) + std::string(32, 0);
+    directory = header + directory;
+
+    constexpr std::uint32_t kFileHeaderSize = 96;
+    const auto directorySize = static_cast<std::uint32_t>(directory.size());
+    const std::string file = "ITSF" + u32(3) + u32(kFileHeaderSize) + u32(1) + u32(0) + u32(0x409) +
+                             std::string(32, 0) + u64(0) + u64(0) + u64(kFileHeaderSize) + u64(directorySize) +
+                             u64(kFileHeaderSize + directorySize);
+    return file + directory + std::string(contentBytes, 'x') + system;
+}
 
 }  // namespace zav::ornivex::printer::test

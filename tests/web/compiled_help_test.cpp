@@ -52,6 +52,37 @@ TEST(HelpFileReader, RejectsDamagedFiles) {
         {"record too long", HelpFile{"\2\0\x09\0ab"s}.Build()},
     };
     for (const auto& [damage, file] : cases) EXPECT_THROW(TopicOf(file), std::runtime_error) << damage;
+
+    // An entry whose name reaches past its chunk, though not past the file.
+    std::string pastItsChunk = sound;
+    pastItsChunk[kChunksOffset + 20] = 0x7F;
+    EXPECT_THROW(TopicOf(pastItsChunk), std::runtime_error);
+}
+
+ReadAt ReaderOf(const std::string& file) {
+    return [&file](std::uint64_t offset, std::span<std::uint8_t> into) {
+        std::ranges::copy(
+            Bytes{reinterpret_cast<const std::uint8_t*>(file.data()), file.size()}.subspan(offset, into.size()),
+            into.begin());
+    };
+}
+
+TEST(HelpFileReader, ListsEveryFileWithTheFoldersOfItsName) {
+    const std::string file = ListingHelpFile({"/a.htm", "/html/b\\c.htm", "/x/"}, 10);
+    std::vector<std::pair<std::uint32_t, std::uint64_t>> listed;
+    WalkChmListing(file.size(), ReaderOf(file), {},
+                   [&](const ChmListedFile& entry) { listed.emplace_back(entry.folders, entry.bytes); });
+    EXPECT_THAT(listed, ElementsAre(Pair(0, Gt(0u)), Pair(0, 10), Pair(2, 10), Pair(1, 10)));
+    EXPECT_EQ(ParseChmDirectory(file.size(), ReaderOf(file)), "a.htm");
+}
+
+TEST(HelpFileReader, GivesUpAsSoonAsNobodyWaitsForIt) {
+    const std::string file = HelpFile{}.Build();
+    int looks = 0;
+    const ReadingWatch once{[&looks] { return ++looks == 1; }};
+    EXPECT_THROW(ParseChmDirectory(file.size(), ReaderOf(file), once), ReadingAbandoned);
+    looks = 0;
+    EXPECT_THROW(WalkChmListing(file.size(), ReaderOf(file), once, [](const ChmListedFile&) {}), ReadingAbandoned);
 }
 
 TEST(CompiledHelp, PrintsTheDefaultTopicWithThePreferredBrowser) {

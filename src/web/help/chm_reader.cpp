@@ -1,6 +1,7 @@
 #include "web/help/chm_reader.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -53,15 +54,6 @@ std::uint64_t ReadFilePosition(WindowedReader& reader) {
     return value;
 }
 
-// Seven bits a byte, the highest first; the top bit says that another byte follows.
-std::uint32_t ChmReadEncInt(WindowedReader& reader) {
-    for (std::uint32_t value = 0;;) {
-        const auto byte = reader.LittleEndian<std::uint8_t>();
-        value = value << 7 | (byte & 0x7F);
-        if (byte < 0x80) return value;
-    }
-}
-
 Sections ReadFileHeader(WindowedReader file) {
     RequireSignature(file, "ITSF");
     const auto version = file.LittleEndian<std::uint16_t>();
@@ -73,37 +65,70 @@ Sections ReadFileHeader(WindowedReader file) {
     return {RestFrom(file, directory.offset), RestFrom(file, content)};
 }
 
-// Reads a name of `length` bytes; only as much of it as tells the name sought from others is held.
-bool ReadSystemFileName(WindowedReader& chunks, std::uint32_t length) {
-    const std::size_t telling = std::min<std::size_t>(length, kSystemFileName.size() + 1);
-    const bool isSystem = UpToZero(chunks.Take(telling)) == kSystemFileName;
-    chunks.Skip(length - telling);
-    return isSystem;
+// One entry of a listing chunk, as far as the walks need it.
+struct Entry {
+    bool isSystem;
+    std::uint32_t folders;  ///< The folders that its name leads through.
+    std::uint32_t section;
+    Extent extent;
+};
+
+// Seven bits a byte, the highest first; the top bit says that another byte follows. It may not reach past `end`.
+std::uint32_t ChmReadEncInt(WindowedReader& reader, std::uint64_t end) {
+    for (std::uint32_t value = 0;;) {
+        reader.Require(reader.Position() < end);
+        const auto byte = reader.LittleEndian<std::uint8_t>();
+        value = value << 7 | (byte & 0x7F);
+        if (byte < 0x80) return value;
+    }
 }
 
-// An entry may reach past its chunk's end, as far as the file goes.
-std::optional<Extent> FindSystemFileInChunk(WindowedReader& chunks, std::uint64_t start, std::uint64_t chunkSize) {
+// An entry lies within its chunk: one that reached past it would send the reading far ahead and back for every chunk.
+Entry ReadEntry(WindowedReader& chunks, std::uint64_t chunkEnd) {
+    const std::uint32_t length = ChmReadEncInt(chunks, chunkEnd);
+    chunks.Require(length <= chunkEnd - chunks.Position());
+    // Only as much of the name as tells "/#SYSTEM" from others is held; the rest is looked through for folders.
+    const std::size_t telling = std::min<std::size_t>(length, kSystemFileName.size() + 1);
+    const Bytes start = chunks.Take(telling);
+    Entry entry{.isSystem = UpToZero(start) == kSystemFileName};
+    const auto countFolders = [&entry](Bytes piece) {
+        const auto isSeparator = [](std::uint8_t byte) { return byte == '/' || byte == '\\'; };
+        entry.folders += static_cast<std::uint32_t>(std::ranges::count_if(piece, isSeparator));
+    };
+    countFolders(start.subspan(std::min<std::size_t>(start.size(), 1)));  // A leading slash is the root's.
+    for (std::uint64_t left = length - telling; left > 0;) {
+        const std::size_t piece = static_cast<std::size_t>(std::min<std::uint64_t>(left, WindowedReader::kWindowSize));
+        countFolders(chunks.Take(piece));
+        left -= piece;
+    }
+    entry.section = ChmReadEncInt(chunks, chunkEnd);
+    entry.extent = {ChmReadEncInt(chunks, chunkEnd), 0};
+    entry.extent.length = ChmReadEncInt(chunks, chunkEnd);
+    return entry;
+}
+
+// Calls `visit` with each entry of a listing chunk until it answers true; false when it never does.
+bool VisitChunk(WindowedReader& chunks, std::uint64_t start, std::uint64_t chunkSize,
+                const std::function<bool(const Entry&)>& visit) {
     chunks.Require(chunkSize >= kChunkHeaderSize && start <= chunks.Size() && chunkSize <= chunks.Size() - start);
     chunks.Seek(start);
     const std::string_view signature = UpToZero(chunks.Take(kSignatureSize));
-    if (signature == kIndexChunkSignature) return std::nullopt;
+    if (signature == kIndexChunkSignature) return false;
     chunks.Require(signature == kListingChunkSignature);
     const auto freeSpace = chunks.LittleEndian<std::uint32_t>();
     chunks.Require(freeSpace <= chunkSize);
     chunks.Seek(start + kChunkHeaderSize);
 
     while (chunks.Position() - start < chunkSize - freeSpace) {
-        const bool isSystem = ReadSystemFileName(chunks, ChmReadEncInt(chunks));
-        const std::uint32_t section = ChmReadEncInt(chunks);
-        const Extent entry{ChmReadEncInt(chunks), ChmReadEncInt(chunks)};
-        if (isSystem && section == kUncompressedSection && entry.length != 0) return entry;
+        if (visit(ReadEntry(chunks, start + chunkSize))) return true;
     }
-    return std::nullopt;
+    return false;
 }
 
 // Once a directory outgrows one chunk, a compiler may name a later chunk as the first listing one, while "/#SYSTEM"
 // is listed in an earlier one. So every chunk up to the last listing one is read, passing over index chunks.
-std::optional<Extent> FindSystemFile(WindowedReader directory) {
+void VisitDirectory(WindowedReader directory, const ReadingWatch& watch,
+                    const std::function<bool(const Entry&)>& visit) {
     RequireSignature(directory, "ITSP");
     directory.Seek(kChunkSizeOffset);
     const std::uint64_t chunkSize = directory.LittleEndian<std::uint32_t>();
@@ -112,9 +137,18 @@ std::optional<Extent> FindSystemFile(WindowedReader directory) {
 
     WindowedReader chunks = RestFrom(directory, kDirectoryHeaderSize);
     for (std::uint64_t number = 0; number <= last; ++number) {
-        if (const auto entry = FindSystemFileInChunk(chunks, number * chunkSize, chunkSize)) return entry;
+        watch.Check();
+        if (VisitChunk(chunks, number * chunkSize, chunkSize, visit)) return;
     }
-    return std::nullopt;
+}
+
+std::optional<Extent> FindSystemFile(WindowedReader directory, const ReadingWatch& watch) {
+    std::optional<Extent> system;
+    VisitDirectory(directory, watch, [&system](const Entry& entry) {
+        if (entry.isSystem && entry.section == kUncompressedSection && entry.extent.length != 0) system = entry.extent;
+        return system.has_value();
+    });
+    return system;
 }
 
 std::string ReadDefaultTopicRecord(WindowedReader system) {
@@ -130,10 +164,18 @@ std::string ReadDefaultTopicRecord(WindowedReader system) {
 
 }  // namespace
 
-std::string ParseChmDirectory(std::uint64_t fileSize, const ReadAt& read) {
+std::string ParseChmDirectory(std::uint64_t fileSize, const ReadAt& read, const ReadingWatch& watch) {
     const Sections sections = ReadFileHeader({read, fileSize, ""});
-    const std::optional<Extent> system = FindSystemFile(sections.directory);
+    const std::optional<Extent> system = FindSystemFile(sections.directory, watch);
     return system ? ReadDefaultTopicRecord(sections.content.Slice(system->offset, system->length)) : "";
+}
+
+void WalkChmListing(std::uint64_t fileSize, const ReadAt& read, const ReadingWatch& watch,
+                    const std::function<void(const ChmListedFile&)>& visit) {
+    VisitDirectory(ReadFileHeader({read, fileSize, ""}).directory, watch, [&visit](const Entry& entry) {
+        visit({.folders = entry.folders, .bytes = entry.extent.length});
+        return false;
+    });
 }
 
 std::string ParseChmDirectory(Bytes file) {
