@@ -1,6 +1,9 @@
 #include "monitor/print_monitor.h"
 
+#include <algorithm>
+
 #include "core/message_pump.h"
+#include "core/stopwatch.h"
 #include "system/processes.h"
 #include "system/session.h"
 #include "system/top_level_windows.h"
@@ -11,6 +14,7 @@ namespace {
 constexpr DWORD kAfterCancelMs = 300;
 constexpr DWORD kLateDialogMs = 1000;
 constexpr UINT kHungAfterMs = 5000;
+constexpr DWORD kSparedCheckMs = 200;
 
 bool Responds(HWND window) {
     return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kHungAfterMs, nullptr);
@@ -35,8 +39,13 @@ void CPrintMonitor::FollowLaunched(DWORD hostPid) {
 }
 
 CPrintMonitor::HostStart::HostStart(CPrintMonitor& monitor) : m_monitor{monitor} {
-    GetSystemTimeAsFileTime(&m_monitor.m_hostStartBegan);
+    m_monitor.m_hostStartBegan = m_monitor.m_hostStartMark.Begin(m_monitor.GetHost().name);
     m_monitor.m_hostStarting = true;
+}
+
+CPrintMonitor::HostStart::~HostStart() {
+    m_monitor.m_hostStarting = false;
+    m_monitor.m_hostStartMark.End();
 }
 
 DWORD CPrintMonitor::Run() {
@@ -63,7 +72,11 @@ void CPrintMonitor::CleanUpAfterFailure() {
         // A window with only the application's title may be the user's application, or another conversion's host on
         // its way to being followed: it is ended only when it hangs.
         if (!EndHungHosts(GetWindowTitle(), true, false)) EndHungHosts(GetJobUID().GetText(), true, true);
-        if (m_hostStarting) EndHostsStartedSince(m_hostStartBegan);
+        if (m_hostStarting) {
+            // This start has failed: it no longer spares what began since.
+            m_hostStartMark.End();
+            EndHostsStartedSince(m_hostStartBegan);
+        }
     }
     SleepWithMessagePump(nullptr, kLateDialogMs);
     host.ClearDialogs(pid);
@@ -84,11 +97,27 @@ int CPrintMonitor::EndHungHosts(const std::wstring& title, bool substring, bool 
     return ended;
 }
 
+// A process that began while another conversion was starting the same program may be that one's host: it is spared
+// until that conversion follows its host or fails, for as long as the grace lasts.
 void CPrintMonitor::EndHostsStartedSince(const FILETIME& began) const {
     const HostProgram host = GetHost();
-    for (const DWORD pid : ProcessSnapshot{}.FindProcessIdsByName(host.name)) {
-        const std::optional<FILETIME> started = GetProcessStartTime(OpenProcessForWatch(pid).Get());
-        if (started && CompareFileTime(&*started, &began) >= 0 && MayBeOwnHost(pid)) host.StopHostProcess(pid);
+    const Stopwatch waited;
+    const DWORD grace = GetGraceAfterWatch();
+    for (;;) {
+        bool spared = false;
+        const std::vector<FILETIME> starts = HostStartMark::Starts(host.name);
+        for (const DWORD pid : ProcessSnapshot{}.FindProcessIdsByName(host.name)) {
+            const std::optional<FILETIME> started = GetProcessStartTime(OpenProcessForWatch(pid).Get());
+            if (!started || CompareFileTime(&*started, &began) < 0 || !MayBeOwnHost(pid)) continue;
+            const auto coversIt = [&](const FILETIME& start) { return CompareFileTime(&start, &*started) <= 0; };
+            if (std::ranges::any_of(starts, coversIt)) {
+                spared = true;
+            } else {
+                host.StopHostProcess(pid);
+            }
+        }
+        if (!spared || waited.Elapsed() >= grace) return;
+        SleepWithMessagePump(nullptr, kSparedCheckMs);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "monitor/host_start_mark.h"
 #include "monitor/print_monitor_base.h"
 
 namespace zav::ornivex::printer {
@@ -17,15 +18,15 @@ public:
     void WatchBeforeLaunch(const HostProgram& host, CConversionInfo& request);
     void FollowLaunched(DWORD hostPid);
 
-    /// Spans the start of a host whose process is known only once it serves. A watch that fails meanwhile also ends the
-    /// processes of the host's image that began since and that no other conversion follows: one that is stuck in its
-    /// start is among them.
+    /// Spans the start of a host whose process is known only once it serves, up to the moment the monitor follows it.
+    /// A watch that fails meanwhile also ends the processes of the host's image that began since and that no other
+    /// conversion follows, nor may be starting: one that is stuck in its start is among them.
     class HostStart {
     public:
         explicit HostStart(CPrintMonitor& monitor);
         HostStart(const HostStart&) = delete;
         HostStart& operator=(const HostStart&) = delete;
-        ~HostStart() { m_monitor.m_hostStarting = false; }
+        ~HostStart();
 
     private:
         CPrintMonitor& m_monitor;
@@ -42,6 +43,7 @@ private:
     std::atomic<bool> m_dismissErrorDialogs = true;
     std::atomic<bool> m_hostStarting = false;
     FILETIME m_hostStartBegan{};  // Written before m_hostStarting is set.
+    HostStartMark m_hostStartMark;
 };
 
 }  // namespace zav::ornivex::printer

@@ -2,6 +2,8 @@
 
 #include <zavprnlib/print_job_info.h>
 
+#include <algorithm>
+
 #include "core/errors.h"
 #include "core/message_pump.h"
 #include "core/scope_exit.h"
@@ -41,7 +43,7 @@ bool CPrintMonitorBase::Start(DWORD hostPid, CConversionInfo* request) {
     if (!m_wake || !CThreadBase::Start(true)) return false;
 
     FollowHost(hostPid);
-    m_initializationTimeout = request->GetInitializationTimeout();
+    m_initializationTimeout = m_requestedInitializationTimeout = request->GetInitializationTimeout();
     m_pageConversionTimeout = request->GetPageConversionTimeout();
     m_fileConversionTimeout = request->GetFileConversionTimeout();
     {
@@ -151,6 +153,18 @@ HostProgram CPrintMonitorBase::GetHost() const {
 DWORD CPrintMonitorBase::GetElapsedTime() const {
     const std::scoped_lock lock{m_lock};
     return m_sinceStart.Elapsed();
+}
+
+DWORD CPrintMonitorBase::GetGraceAfterWatch() const {
+    DWORD grace = INFINITE;
+    for (const DWORD timeout : {m_requestedInitializationTimeout.load(), m_pageConversionTimeout.load()}) {
+        if (timeout != 0) grace = std::min(grace, timeout);
+    }
+    if (const DWORD file = m_fileConversionTimeout; file != 0) {
+        const DWORD elapsed = GetElapsedTime();
+        grace = std::min(grace, file > elapsed ? file - elapsed : 0);
+    }
+    return grace;
 }
 
 // The watch.

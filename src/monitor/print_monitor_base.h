@@ -70,6 +70,9 @@ public:
 
     /// The milliseconds since Start.
     DWORD GetElapsedTime() const;
+    /// How long the host may still keep the conversion once the watch has ended: the shortest non-zero time-out of the
+    /// request, the file time-out counting from Start. INFINITE when the request has none.
+    DWORD GetGraceAfterWatch() const;
     DWORD GetInitializationTimeout() const { return m_initializationTimeout; }
     void SetInitializationTimeout(DWORD ms) { m_initializationTimeout = ms; }
 
@@ -125,6 +128,7 @@ private:
     std::atomic<DWORD> m_jobId = 0;
     std::atomic<long> m_page = 0;
     std::atomic<DWORD> m_initializationTimeout = 0;
+    std::atomic<DWORD> m_requestedInitializationTimeout = 0;  // Routes with a time limit of their own change the other.
     std::atomic<DWORD> m_pageConversionTimeout = 0;
     std::atomic<DWORD> m_fileConversionTimeout = 0;
 

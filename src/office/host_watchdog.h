@@ -1,7 +1,5 @@
 #pragma once
 
-#include <algorithm>
-
 #include "core/event.h"
 #include "core/thread_base.h"
 #include "monitor/print_monitor.h"
@@ -14,10 +12,9 @@ namespace zav::ornivex::printer {
 /// call; unless another conversion follows it, to which it is left.
 class HostWatchdog : private core::CThreadBase {
 public:
-    /// The host has the shortest non-zero time-out of `request` from the end of the watch of `monitor` to the end of
-    /// this object, the file time-out counting from the watch's start. With all of them 0 it has any time.
-    HostWatchdog(CPrintMonitor& monitor, DWORD hostPid, const CConversionInfo& request)
-        : m_monitor{monitor}, m_request{request}, m_hostPid{hostPid}, m_host{OpenProcessForWatch(hostPid)} {
+    /// The host has the grace of `monitor` from the end of its watch to the end of this object.
+    HostWatchdog(CPrintMonitor& monitor, DWORD hostPid)
+        : m_monitor{monitor}, m_hostPid{hostPid}, m_host{OpenProcessForWatch(hostPid)} {
         if (m_dismissed) Start();
     }
 
@@ -31,7 +28,7 @@ private:
 
     DWORD Run() override {
         m_monitor.WaitForEventOrEnd(m_dismissed.Get());
-        if (m_dismissed.Wait(GraceAfterWatch())) return 0;
+        if (m_dismissed.Wait(m_monitor.GetGraceAfterWatch())) return 0;
         m_monitor.StopFollowingHost();
         while (FollowedHost::IsFollowed(m_hostPid)) {
             if (m_dismissed.Wait(kFollowerCheckMs)) return 0;
@@ -40,20 +37,7 @@ private:
         return 0;
     }
 
-    DWORD GraceAfterWatch() const {
-        DWORD grace = INFINITE;
-        for (const DWORD timeout : {m_request.GetInitializationTimeout(), m_request.GetPageConversionTimeout()}) {
-            if (timeout != 0) grace = std::min(grace, timeout);
-        }
-        if (const DWORD file = m_request.GetFileConversionTimeout(); file != 0) {
-            const DWORD elapsed = m_monitor.GetElapsedTime();
-            grace = std::min(grace, file > elapsed ? file - elapsed : 0);
-        }
-        return grace;
-    }
-
     CPrintMonitor& m_monitor;
-    const CConversionInfo& m_request;
     const DWORD m_hostPid;
     UniqueHandle m_host;
     Event m_dismissed{Event::kManualReset};

@@ -42,12 +42,16 @@ bool OfficeFlow::Begin(OfficeAuto::Purpose purpose) {
     m_monitor.Watch(m_process.program, m_application.Product().windowTitle, m_request);
     if (m_queueName && !WaitInQueue()) return false;
 
-    m_result = prnConversionCannotOpenHost;
-    if (!StartApplication()) return false;
-    if (purpose == OfficeAuto::Purpose::kExport && m_application.GetVersion() < kFirstExportingVersion) return false;
-
-    if (!FindOwnProcess(m_application.GetOwnerTest(purpose))) return false;
-    m_watchdog.emplace(m_monitor, m_process.id, m_request);
+    {
+        // Until the monitor follows its host, other conversions' clean-ups spare what begins meanwhile.
+        const CPrintMonitor::HostStart starting{m_monitor};
+        m_result = prnConversionCannotOpenHost;
+        if (!StartApplication()) return false;
+        if (purpose == OfficeAuto::Purpose::kExport && m_application.GetVersion() < kFirstExportingVersion)
+            return false;
+        if (!FindOwnProcess(m_application.GetOwnerTest(purpose))) return false;
+    }
+    m_watchdog.emplace(m_monitor, m_process.id);
 
     m_result = prnConversionCannotChangeHostSetting;
     m_application.ApplyApplicationSettings();
@@ -66,11 +70,7 @@ bool OfficeFlow::WaitInQueue() {
 }
 
 bool OfficeFlow::StartApplication() {
-    bool started = false;
-    {
-        const CPrintMonitor::HostStart starting{m_monitor};
-        started = m_application.CreateApplication();
-    }
+    const bool started = m_application.CreateApplication();
     // A watch that ended meanwhile has ended a host that was stuck in its start, and knows why.
     if (!started && !m_monitor.IsWatching()) m_result = AwaitPrintJob(m_monitor);
     return started;

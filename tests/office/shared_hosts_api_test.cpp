@@ -183,5 +183,37 @@ TEST(SharedHosts, UnqueuedPowerPointJobsThatStartTogetherEachFindTheirPowerPoint
         EXPECT_THAT(PdfPageTexts(inputs[job] + L".pdf"), ElementsAre("Job" + std::to_string(job) + " page 1"));
 }
 
+TEST(SharedHosts, AJobWhoseHostHangsInItsStartLeavesTheHostThatAnotherJobIsStarting) {
+    const HANDLE goOn = CreateEventW(nullptr, TRUE, FALSE, L"go-on");
+    for (const OfficeApplication* host : {&kWordApplication, &kExcelHost}) {
+        SCOPED_TRACE(host->name);
+        const std::wstring image = Wide(host->image);
+        ResetEvent(goOn);
+        ClearJournal(host->image);
+        // Each process of the application waits in its start until the test lets it go on.
+        ScriptHost(host->image, "await start go-on");
+        CPrintJob hung{Product()};
+        hung.SetInitializationTimeout(kHostTimeoutMs);
+        std::future<Outcome> hungJob = std::async(std::launch::async, [&] { return host->Print(hung); });
+        ASSERT_TRUE(WaitForJournal(host->image, "start"));
+
+        const std::wstring other = WriteDocument(L"other" + host->extension, "text Other");
+        std::future<Outcome> otherJob = std::async(std::launch::async, [&] {
+            CPrintJob job{Product()};
+            return Convert(job, other, other + L".pdf");
+        });
+        ASSERT_TRUE(WaitUntil([&] { return JournalEntries(host->image, "start ").size() == 2; }));
+        // The hung job's own process goes; the other job's, which began while that one was starting, stays.
+        EXPECT_EQ(hungJob.get(), FailedWith(-17));
+        EXPECT_EQ(CountProcesses(image), 1);
+        SetEvent(goOn);
+        EXPECT_EQ(otherJob.get(), kConverted);
+        EXPECT_THAT(JournalEntries(host->image, "start "), SizeIs(2));
+        EXPECT_THAT(PdfPageTexts(other + L".pdf"), ElementsAre("Other page 1"));
+        host->ExpectNothingLeftBehind();
+    }
+    CloseHandle(goOn);
+}
+
 }  // namespace
 }  // namespace zav::ornivex::printer::test
