@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "conversion_info.h"
 #include "converter.h"
@@ -30,8 +31,10 @@ public:
     /// Converts `input`, a file or a URL, into the PDF file `output`, dispatching the caller's messages meanwhile.
     ///
     /// Throws CPrintException: prnCannotOpenInput; prnCannotCreateOutput when the output names no existing folder, is
-    /// longer than 259 characters or leads to the input file, by whatever name; prnInvalidParameter when PDF security
-    /// is on without two different passwords; and prnConversionFailed, for which the two results below tell the cause.
+    /// longer than 259 characters, leads to the input file, by whatever name or through a "file:" URL, or names a
+    /// device; prnInvalidParameter when PDF security is on without two different passwords, or for a page range that
+    /// the route cannot take or the document does not have; and prnConversionFailed, for which the two results below
+    /// tell the cause.
     /// A service, which has some Office documents converted in the interactive user's session, gets prnInternalError
     /// when that cannot be arranged.
     void PrintOut(const wchar_t* input, const wchar_t* output);
@@ -140,13 +143,15 @@ private:
 
     prnMonitorResponse _ProcessInitAndUpdateEvent(unsigned long jobId, CPrintJobInfo* info);
 
-    void _Convert(CConversionInfo& request, bool byFileType);
+    // `otherInputs` are the files that the job reads besides the request's input.
+    void _Convert(CConversionInfo& request, bool byFileType, const std::vector<std::wstring>& otherInputs = {});
     // prnJobNone for an input that is converted in this process.
     prnPrintJobType _GetSessionJobType(const wchar_t* input, bool byFileType) const;
     void PrintOutWithSessionInjection(const CConversionInfo& request, prnPrintJobType type);
-    void PrintOutDirectly(CConversionInfo& request, bool byFileType);
+    void PrintOutDirectly(CConversionInfo& request, bool byFileType, const std::vector<std::wstring>& otherInputs = {});
     void _AddExtraFiles(IConverter& converter, const CConversionInfo& request);
-    std::wstring _ConvertExtraFile(const std::wstring& file, const CConversionInfo& request);
+    std::wstring _ConvertExtraFile(const std::wstring& file, const CConversionInfo& request,
+                                   const std::vector<std::wstring>& otherInputs);
 
     State m_state;
     std::unique_ptr<CPDFSetting> m_setting;

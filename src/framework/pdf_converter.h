@@ -31,6 +31,12 @@ public:
     /// What a route that writes the PDF itself has found out in the printer's stead, as no printer reports on its
     /// output; prnPrinterNoInformation when nothing. The job takes it for the printer result.
     prnPrinterResult GetOwnPrinterResult() const { return m_ownPrinterResult; }
+    /// Whether the route can be given a page range. A job with one is refused before anything runs on a route that
+    /// cannot, rather than given other pages than it asked for.
+    bool TakesPageRange() const { return m_takesPageRange; }
+    /// Whether the host refused the page range, as one that begins past the document's end.
+    bool RefusedPageRange() const { return m_refusedPageRange; }
+    void SetRefusedPageRange() { m_refusedPageRange = true; }
 
     /// Copies `input` into the working folder, or into the job's own folder there, under the job's UID and the input's
     /// extension. `copyPath` is empty on failure.
@@ -47,6 +53,7 @@ public:
     static bool IsProcessOfCurrentUser(HANDLE process) noexcept;
 
 protected:
+    void SetTakesNoPageRange() { m_takesPageRange = false; }
     /// For a route that writes the PDF itself, once it has failed and its host has let go of the output: blames the
     /// output when no program could write it now, as its folder is closed to the user or another program holds it.
     void BlameOutputIfUnwritable(const CConversionInfo& request) noexcept;
@@ -55,6 +62,8 @@ private:
     bool CopyToWorkingFolder(const wchar_t* input, const std::wstring& name, std::wstring& copyPath, bool ownFolder);
 
     prnPrinterResult m_ownPrinterResult = prnPrinterNoInformation;
+    bool m_takesPageRange = true;
+    bool m_refusedPageRange = false;
 };
 
 inline CPDFConverter& AsPDFConverter(IConverter& converter) { return static_cast<CPDFConverter&>(converter); }

@@ -16,6 +16,7 @@
 #include "framework/pdf_converter.h"
 #include "framework/post_processing.h"
 #include "monitor/dispatcher_thread.h"
+#include "system/device_names.h"
 #include "system/files.h"
 #include "system/folder_deletion.h"
 
@@ -29,12 +30,15 @@ std::wstring CheckedInput(const std::wstring& input) {
     return AbsolutePath(input);
 }
 
+// `input` is the file that the job reads, if it reads one.
 std::wstring CheckedOutput(const std::wstring& output, const std::wstring& input) {
     const std::wstring folder = FolderOf(output);
     const std::wstring path = AbsolutePath(output);
     // A path that was cut to fit the job record would name another file. One that leads to the input, by whatever
-    // name, would have the conversion write over the document, or the route delete it beforehand.
-    if (!DirectoryExists(folder.empty() ? output : folder) || path.size() >= MAX_PATH || IsSameFile(path, input))
+    // name, would have the conversion write over the document, or the route delete it beforehand. Into a device name
+    // the printer writes nothing, in any folder, and reports success.
+    if (!DirectoryExists(folder.empty() ? output : folder) || path.size() >= MAX_PATH || IsSameFile(path, input) ||
+        IsDeviceName(FileNameOf(output)))
         throw CPrintException{prnCannotCreateOutput};
     return path;
 }
@@ -103,7 +107,7 @@ void CPrintJob::PrintOut(const wchar_t* input, const wchar_t* output) {
     m_state.printerResult = prnPrinterNoInformation;
 
     const std::wstring inputPath = CheckedInput(std::wstring{TextOrEmpty(input)});
-    const std::wstring outputPath = CheckedOutput(std::wstring{TextOrEmpty(output)}, inputPath);
+    const std::wstring outputPath = CheckedOutput(std::wstring{TextOrEmpty(output)}, FileOfInput(inputPath));
     if (IsValidProduct(m_state.productInfo)) Attempt([this] { GetSetting(); });
     if (m_setting) CheckPasswords(*m_setting);
     if (m_state.pageTo >= 0 && m_state.pageTo < m_state.pageFrom) m_state.pageTo = m_state.pageFrom;
@@ -121,12 +125,12 @@ void CPrintJob::PrintOut(const wchar_t* input, const wchar_t* output) {
     _Convert(request, false);
 }
 
-void CPrintJob::_Convert(CConversionInfo& request, bool byFileType) {
+void CPrintJob::_Convert(CConversionInfo& request, bool byFileType, const std::vector<std::wstring>& otherInputs) {
     try {
         if (const prnPrintJobType type = _GetSessionJobType(request.GetInputFile(), byFileType); type != prnJobNone) {
             PrintOutWithSessionInjection(request, type);
         } else {
-            PrintOutDirectly(request, byFileType);
+            PrintOutDirectly(request, byFileType, otherInputs);
         }
     } catch (const CPrintException&) {
         throw;
@@ -136,13 +140,17 @@ void CPrintJob::_Convert(CConversionInfo& request, bool byFileType) {
     ThrowIfFailed(m_state.conversionResult, m_state.printerResult);
 }
 
-void CPrintJob::PrintOutDirectly(CConversionInfo& request, bool byFileType) {
+void CPrintJob::PrintOutDirectly(CConversionInfo& request, bool byFileType,
+                                 const std::vector<std::wstring>& otherInputs) {
     const wchar_t* input = request.GetInputFile();
     const std::unique_ptr<IConverter> owned{byFileType ? CPrintJob::GetNewConverter(input) : GetNewConverter(input)};
     if (!owned) throw CPrintException{prnCannotOpenInput};
     CPDFConverter& converter = AsPDFConverter(*owned);
+    if (!converter.TakesPageRange() && (request.GetPageFrom() > 0 || request.GetPageTo() >= 0))
+        throw CPrintException{prnInvalidParameter};
     LiveJobListener job{*this};
     SetUpPrintMonitorEventListener(converter.GetPrintMonitor(), &job);
+    converter.GetPrintMonitor()->AddOtherInputs(otherInputs);
 
     CDispatcherThread dispatcher{converter.GetPrintMonitor(), m_state.productInfo.communicationName};
     dispatcher.StartServing();
@@ -155,6 +163,10 @@ void CPrintJob::PrintOutDirectly(CConversionInfo& request, bool byFileType) {
     if (const prnPrinterResult own = converter.GetOwnPrinterResult(); own != prnPrinterNoInformation)
         m_state.printerResult = own;
 
+    if (converter.RefusedPageRange()) {
+        m_state.conversionResult = result;
+        throw CPrintException{prnInvalidParameter};
+    }
     if (result == prnConversionSuccess) _AddExtraFiles(converter, request);
     m_state.conversionResult = result;
 }
@@ -168,13 +180,16 @@ void CPrintJob::_AddExtraFiles(IConverter& source, const CConversionInfo& reques
     const bool convert = mode == ExtraFileMode::kConvertAndCombine || mode == ExtraFileMode::kConvertAndAttach;
     const std::wstring output = request.GetOutputFile();
     std::vector<std::wstring> files{output};
+    // Each extra file's conversion reads it, and must write over neither it nor the others nor the job's input.
+    std::vector<std::wstring> otherInputs = extraFiles;
+    otherInputs.push_back(FileOfInput(request.GetInputFile()));
     m_state.conversionResult = prnConversionError;
     for (std::wstring file : extraFiles) {
         const std::wstring extension = LowerCaseExtension(file);
         // No route takes a file without an extension, but it can be attached as it is.
         if (extension.empty() && mode == ExtraFileMode::kConvertAndCombine) throw CPrintException{prnInternalError};
         if (convert && !extension.empty() && extension != L".pdf" && extension != L".zip") {
-            file = _ConvertExtraFile(file, request);
+            file = _ConvertExtraFile(file, request, otherInputs);
             // A listener that gave this PDF the name of another of the job's files, as one that gives every print job
             // the same output name does, has had that file overwritten.
             const auto isSameFile = [&](const std::wstring& other) { return IsSameFile(other, file); };
@@ -188,7 +203,8 @@ void CPrintJob::_AddExtraFiles(IConverter& source, const CConversionInfo& reques
     if (!join(files, output)) throw CPrintException{prnConversionFailed};
 }
 
-std::wstring CPrintJob::_ConvertExtraFile(const std::wstring& file, const CConversionInfo& request) {
+std::wstring CPrintJob::_ConvertExtraFile(const std::wstring& file, const CConversionInfo& request,
+                                          const std::vector<std::wstring>& otherInputs) {
     CConversionInfo extra{file.c_str(),
                           CheckedOutput(ExtraFilePdfName(file), file).c_str(),
                           L"",
@@ -198,7 +214,7 @@ std::wstring CPrintJob::_ConvertExtraFile(const std::wstring& file, const CConve
                           request.GetProductInfo(),
                           -1,
                           -1};
-    _Convert(extra, true);
+    _Convert(extra, true, otherInputs);
     m_state.conversionResult = prnConversionError;  // Its success is not yet the job's.
     return extra.GetOutputFile();
 }

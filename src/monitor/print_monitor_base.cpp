@@ -10,6 +10,7 @@
 #include "core/text.h"
 #include "monitor/exchange_file.h"
 #include "monitor/print_events.h"
+#include "system/files.h"
 #include "system/processes.h"
 
 namespace zav::ornivex::printer {
@@ -66,7 +67,7 @@ bool CPrintMonitorBase::Watch(const HostProgram& host, const std::wstring& windo
 }
 
 void CPrintMonitorBase::Reset() {
-    m_stopRequested = m_acceptAnyJob = m_printingBegan = m_endAnnounced = false;
+    m_stopRequested = m_acceptAnyJob = m_printingBegan = m_endAnnounced = m_outputNameRefused = false;
     m_state = State::kWaitingForInit;
     m_result = prnConversionUnknownError;
     m_printerResult = prnPrinterNoInformation;
@@ -133,6 +134,11 @@ void CPrintMonitorBase::ForgetHost(DWORD pid) {
 HANDLE CPrintMonitorBase::GetProcessHandle() const {
     const std::scoped_lock lock{m_lock};
     return m_process.Get();
+}
+
+void CPrintMonitorBase::AddOtherInputs(const std::vector<std::wstring>& files) {
+    const std::scoped_lock lock{m_lock};
+    m_otherInputs.insert(m_otherInputs.end(), files.begin(), files.end());
 }
 
 void CPrintMonitorBase::SetWindowTitle(const std::wstring& title) {
@@ -277,7 +283,12 @@ LRESULT CPrintMonitorBase::OnInit(HWND window, DWORD jobId) {
         // Printed without its passwords, the PDF would not be what the job asked for.
         if (!file->mayHoldSecrets && WithholdSecrets(*record, *asRead) && answer == kAnswerContinue)
             answer = kAnswerCancel;
-        FollowOutputName(*record);
+        // The job's output is never the name refused, which a failed route might delete.
+        if (RefuseOutputName(*record)) {
+            answer = kAnswerCancel;
+        } else {
+            FollowOutputName(*record);
+        }
     }
     MarkRefusal(*record, answer);
     if (answer == kAnswerContinue) record->ownerWindow = window;
@@ -301,12 +312,14 @@ LRESULT CPrintMonitorBase::OnUpdate(HWND window, DWORD jobId) {
     if (answer != kAnswerContinue || !info.IsModified()) return answer;
     *record = *info.GetBCastOption();
     if (!file->mayHoldSecrets && WithholdSecrets(*record, *asRead)) return kAnswerCancel;
+    // The printer tells the job's end, for which the refused name stays the reason.
+    if (RefuseOutputName(*record)) return kAnswerCancel;
     FollowOutputName(*record);
     return WriteJobRecord(*file, *record) ? kAnswerContinue : kAnswerCancel;
 }
 
 LRESULT CPrintMonitorBase::OnEnd(DWORD jobId, LPARAM endCode) {
-    m_printerResult = MapPrinterResult(endCode);
+    m_printerResult = m_outputNameRefused ? prnPrinterInvalidOutputName : MapPrinterResult(endCode);
     m_endAnnounced = true;
     const ScopeExit endWatch{[this] { EnterState(State::kEnded); }};
     IPrinterEventListener* listener = m_listener;
@@ -338,6 +351,21 @@ bool CPrintMonitorBase::FillFromRequest(_t_BCastOption& record) const {
     CopyText(record.driverHint, TextOrEmpty(m_request->GetDriverHint()));
     record.pageFrom = m_request->GetPageFrom();
     record.pageTo = m_request->GetPageTo();
+    return true;
+}
+
+bool CPrintMonitorBase::RefuseOutputName(const _t_BCastOption& record) {
+    std::vector<std::wstring> inputs;
+    {
+        const std::scoped_lock lock{m_lock};
+        if (!m_request) return false;
+        inputs = m_otherInputs;
+        inputs.push_back(FileOfInput(std::wstring{TextOrEmpty(m_request->GetInputFile())}));
+    }
+    const std::wstring output = record.outputFileName;
+    if (std::ranges::none_of(inputs, [&](const std::wstring& input) { return IsSameFile(output, input); }))
+        return false;
+    m_outputNameRefused = true;
     return true;
 }
 

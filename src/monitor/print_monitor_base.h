@@ -9,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/event.h"
 #include "core/stopwatch.h"
@@ -76,6 +77,9 @@ public:
     DWORD GetInitializationTimeout() const { return m_initializationTimeout; }
     void SetInitializationTimeout(DWORD ms) { m_initializationTimeout = ms; }
 
+    /// Adds files that the job reads besides the request's input. A listener that makes one of them, or the input, the
+    /// output fails the job, with an invalid output name, before the printer writes over it.
+    void AddOtherInputs(const std::vector<std::wstring>& files);
     LRESULT OnEvent(HWND window, UINT message, WPARAM jobId, LPARAM value) override;
 
 protected:
@@ -111,6 +115,8 @@ private:
     std::optional<JobRecordFile> ReadOwnRecord(DWORD jobId, HWND window, _t_BCastOption& record) const;
     bool FillFromRequest(_t_BCastOption& record) const;
     void FollowOutputName(const _t_BCastOption& record);
+    /// Whether the record's output name leads to one of the job's inputs. It is then refused.
+    bool RefuseOutputName(const _t_BCastOption& record);
 
     const core::CUID m_jobUid;
     const Event m_wake{Event::kAutoReset};
@@ -121,6 +127,7 @@ private:
     std::atomic<bool> m_acceptAnyJob = false;
     std::atomic<bool> m_printingBegan = false;
     std::atomic<bool> m_endAnnounced = false;
+    std::atomic<bool> m_outputNameRefused = false;
     std::atomic<State> m_state = State::kWaitingForInit;
     std::atomic<prnConversionResult> m_result = prnConversionUnknownError;
     std::atomic<prnPrinterResult> m_printerResult = prnPrinterNoInformation;
@@ -138,6 +145,7 @@ private:
     HostProgram m_host;
     FollowedHost m_followedHost;  // The process of m_processId, until the monitor leaves it to others.
     std::wstring m_windowTitle;
+    std::vector<std::wstring> m_otherInputs;
     UniqueHandle m_process;
     Stopwatch m_sinceStart;
 };

@@ -4,6 +4,8 @@
 #include <shlwapi.h>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <cwchar>
 #include <vector>
 
@@ -76,14 +78,30 @@ bool IsRootOrUnresolved(const std::wstring& folder) {
            lstrcmpiW(WithoutTrailingSeparators(volume).c_str(), folder.c_str()) == 0;
 }
 
-// The volume and the number that the file system gives the file.
+// The file's number on its volume. Where the file system gives it, the 128-bit identifier, as the 64-bit index is not
+// unique on every file system; else the 64-bit index in the identifier's low half. The two forms are kept apart, so
+// that one never passes for the other.
 struct FileIdentity {
-    DWORD volumeSerialNumber;
-    DWORD indexHigh;
-    DWORD indexLow;
+    bool hasLongId;
+    std::uint64_t volumeSerialNumber;
+    std::array<std::uint8_t, 16> id;
 
     bool operator==(const FileIdentity&) const = default;
 };
+
+// FILE_ID_INFO and the class that asks for it, which the headers declare only for Windows 8 and later.
+struct FileIdInformation {
+    std::uint64_t volumeSerialNumber;
+    std::array<std::uint8_t, 16> fileId;
+};
+static_assert(sizeof(FileIdInformation) == 24);
+constexpr auto kFileIdInfo = static_cast<FILE_INFO_BY_HANDLE_CLASS>(18);
+
+// A file system that does not number its files gives 0, which would make every file the same.
+std::optional<FileIdentity> NumberedOrNone(const FileIdentity& identity) {
+    if (std::ranges::all_of(identity.id, [](std::uint8_t byte) { return byte == 0; })) return std::nullopt;
+    return identity;
+}
 
 // Asks for no access beyond the attributes and shares everything, so that a file held open by another program is
 // found too; backup semantics let a folder open.
@@ -91,13 +109,19 @@ std::optional<FileIdentity> IdentityOf(const std::wstring& path) {
     const UniqueHandle file{CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                         FILE_FLAG_BACKUP_SEMANTICS, nullptr)};
-    BY_HANDLE_FILE_INFORMATION information{};
-    if (!file || !GetFileInformationByHandle(file.Get(), &information)) return std::nullopt;
-    // A file system that does not number its files gives 0, which would make every file the same.
-    if (information.nFileIndexHigh == 0 && information.nFileIndexLow == 0) return std::nullopt;
-    return FileIdentity{information.dwVolumeSerialNumber, information.nFileIndexHigh, information.nFileIndexLow};
-}
+    if (!file) return std::nullopt;
+    // Windows 7 knows no such class.
+    if (FileIdInformation information{};
+        GetFileInformationByHandleEx(file.Get(), kFileIdInfo, &information, sizeof information))
+        return NumberedOrNone({true, information.volumeSerialNumber, information.fileId});
 
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (!GetFileInformationByHandle(file.Get(), &information)) return std::nullopt;
+    FileIdentity identity{false, information.dwVolumeSerialNumber, {}};
+    const std::uint64_t index = (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow;
+    std::memcpy(identity.id.data(), &index, sizeof index);
+    return NumberedOrNone(identity);
+}
 }  // namespace
 
 bool FileExists(const std::wstring& path) {
@@ -110,6 +134,15 @@ bool DirectoryExists(const std::wstring& path) { return HasAttribute(path, FILE_
 bool IsSameFile(const std::wstring& a, const std::wstring& b) {
     const std::optional<FileIdentity> identity = IdentityOf(a);
     return identity && identity == IdentityOf(b);
+}
+
+std::wstring FileOfInput(const std::wstring& input) {
+    if (!PathIsURLW(input.c_str())) return input;
+    if (!UrlIsFileUrlW(input.c_str())) return {};
+    // As long as a path may be.
+    std::vector<wchar_t> path(32768);
+    auto size = static_cast<DWORD>(path.size());
+    return SUCCEEDED(PathCreateFromUrlW(input.c_str(), path.data(), &size, 0)) ? path.data() : std::wstring{};
 }
 
 DWORD ReadFileStart(const std::wstring& path, void* buffer, DWORD size) {

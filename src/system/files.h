@@ -16,6 +16,9 @@ bool DirectoryExists(const std::wstring& path);
 /// Whether two paths lead to one file, told by the file's identity rather than by the paths' text, so that another
 /// spelling, a short name or a hard link is found out. False when either cannot be opened.
 bool IsSameFile(const std::wstring& a, const std::wstring& b);
+/// The file that a job's input leads to, which the routes read from the disk: the path itself, or the file of a "file:"
+/// URL, its escapes decoded; empty for any other URL.
+std::wstring FileOfInput(const std::wstring& input);
 
 /// Reads up to `size` bytes from the start of a file, and gives their count; 0 when the file cannot be read.
 DWORD ReadFileStart(const std::wstring& path, void* buffer, DWORD size);

@@ -210,23 +210,105 @@ std::vector<std::wstring> OtherNamesOf(const std::wstring& path, const std::wstr
             shortName, link};
 }
 
-TEST(PrintOut, AnOutputThatIsTheInputByAnyNameIsRefusedOnEveryRoute) {
+/// "file:" URLs of the file `path`: escaped, with its blanks as they are, and naming the local host.
+std::vector<std::wstring> FileUrlsOf(std::wstring path) {
+    std::ranges::replace(path, L'\\', L'/');
+    std::wstring escaped;
+    for (const wchar_t c : path) escaped += c == L' ' ? std::wstring{L"%20"} : std::wstring{c};
+    return {L"file:///" + escaped, L"file:///" + path, L"file://localhost/" + escaped};
+}
+
+TEST(PrintOut, AnOutputThatWouldLoseTheDocumentIsRefusedOnEveryRoute) {
     for (const Route& route : Routes()) {
         SCOPED_TRACE(route.name);
         const std::wstring input = route.writeInput(L"The input" + route.extension, "text Kept");
         const auto bytes = ReadWholeFile(input);
+        // The input by any name as the output; the input as a URL with its own path as the output; an output that
+        // Windows takes for a device, into which the printer writes nothing.
+        std::vector<std::pair<std::wstring, std::wstring>> cases;
+        for (const std::wstring& output : OtherNamesOf(input, TestPath(L"link" + route.extension)))
+            cases.emplace_back(input, output);
+        for (const std::wstring& url : FileUrlsOf(input)) cases.emplace_back(url, input);
+        for (const wchar_t* device : {L"nul.pdf", L"Nul.report.pdf", L"a.folder\\NUL", L"com\u00B9 .pdf"})
+            cases.emplace_back(input, TestPath(device));
+        CreateDirectoryW(TestPath(L"a.folder").c_str(), nullptr);
+
         const std::unique_ptr<CPrintJob> job = route.makeJob();
-        for (const std::wstring& output : OtherNamesOf(input, TestPath(L"link" + route.extension))) {
+        for (const auto& [from, output] : cases) {
             for (const int copy : {1, 0}) {
                 job->SetMakeTempCopyOfInput(copy);
-                EXPECT_EQ(Convert(*job, input, output), (Outcome{prnCannotCreateOutput, prnConversionUnknownError}))
-                    << Utf8(output) << " copy " << copy;
+                EXPECT_EQ(Convert(*job, from, output), (Outcome{prnCannotCreateOutput, prnConversionUnknownError}))
+                    << Utf8(from) << " to " << Utf8(output) << " copy " << copy;
                 EXPECT_EQ(ReadWholeFile(input), bytes);
             }
         }
     }
     EXPECT_THAT(ReadJournal("printer"), IsEmpty());
     EXPECT_THAT(ListFolder(WorkingFolder()), IsEmpty());
+}
+
+TEST(PrintOut, ASoundJobBesideItsInputConvertsAndKeepsItOnEveryRoute) {
+    for (const Route& route : Routes()) {
+        SCOPED_TRACE(route.name);
+        // Read-only, with an older PDF of the same name but for its extension beside it, which the job replaces.
+        const std::wstring input = route.writeInput(L"nul report" + route.extension, "");
+        const std::wstring output = TestPath(L"nul report.pdf");
+        const auto bytes = ReadWholeFile(input);
+        WriteTestFile(L"nul report.pdf", "older");
+        SetFileAttributesW(input.c_str(), FILE_ATTRIBUTE_READONLY);
+        const std::unique_ptr<CPrintJob> job = route.makeJob();
+        EXPECT_EQ(Convert(*job, input, output), kConverted);
+        EXPECT_TRUE(IsValidPdf(output));
+        EXPECT_TRUE(ReadWholeFile(input) == bytes);
+        SetFileAttributesW(input.c_str(), FILE_ATTRIBUTE_NORMAL);
+    }
+}
+
+TEST(PrintOut, AListenerThatMakesTheInputTheOutputFailsTheJobOnEveryPrintingRoute) {
+    // Whose listener renames the job, and at which event.
+    const struct {
+        std::string name;
+        bool watcher;
+        std::string event;
+        Outcome outcome;
+        prnPrinterResult printerResult;
+    } cases[] = {
+        {"the job's at PrintInit", false, "init", FailedWith(-5), prnPrinterInvalidOutputName},
+        {"the job's at PrintUpdate", false, "update", FailedWith(-5), prnPrinterInvalidOutputName},
+        // A watcher's changes never reach a conversion's own job.
+        {"a printer monitor's", true, "init", kConverted, prnPrinterSuccess},
+    };
+    for (const Route& route : Routes()) {
+        const bool prints = std::ranges::any_of(route.faults, [](const Fault& f) { return f.refusal != 0; });
+        if (!prints) continue;
+        for (const auto& row : cases) {
+            SCOPED_TRACE(route.name + ", " + row.name);
+            const std::wstring input = route.writeInput(L"The input" + route.extension, "update");
+            const auto bytes = ReadWholeFile(input);
+            EventLog log;
+            // The event at which the job is renamed is the job's own second "init" for a PrintUpdate.
+            int inits = 0;
+            log.respond = [&](const std::string& event, CPrintJobInfo* info) {
+                if (info && event == "init" && ++inits == (row.event == "update" ? 2 : 1))
+                    info->SetOutputFileName(input.c_str());
+                return prnMonitorContinue;
+            };
+            CPrinterMonitor monitor{Product()};
+            const std::unique_ptr<CPrintJob> job = route.makeJob();
+            if (row.watcher) {
+                monitor.SetEventListener(&log);
+                monitor.Begin();
+            } else {
+                job->SetEventListener(&log);
+            }
+            EXPECT_EQ(Convert(*job, input), row.outcome);
+            EXPECT_EQ(job->GetPrinterResult(), row.printerResult);
+            EXPECT_TRUE(ReadWholeFile(input) == bytes) << "the input is written over";
+            EXPECT_EQ(Exists(OutputPath()), row.outcome == kConverted);
+            monitor.End();
+            DeleteFileW(OutputPath().c_str());
+        }
+    }
 }
 
 TEST(PrintOut, AnOutputHeldOpenByAnotherProgramIsBlamedByEveryExport) {

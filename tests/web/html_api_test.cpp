@@ -122,6 +122,29 @@ TEST(Html, FailsWithoutLeavingRendererOrOutputBehind) {
     expectFailure(job, "", -36);
 }
 
+TEST(Html, RefusesAPageRangeBeforeTheRendererRuns) {
+    CHTMLPrintJob html{Product()};
+    CPrintJob plain{Product()};
+    plain.SetWebBrowserPreference(prnBrowserHTML);
+    // Counted from 0: pages 2 and 3, the first page alone, from page 3 on.
+    const std::pair<long, long> ranges[] = {{1, 2}, {-1, 0}, {2, -1}};
+    const std::wstring input = WriteDocument(L"page.htm", "pages 4");
+    for (CPrintJob* job : {static_cast<CPrintJob*>(&html), &plain}) {
+        for (const auto& [from, to] : ranges) {
+            job->SetPageFrom(from);
+            job->SetPageTo(to);
+            EXPECT_EQ(Convert(*job, input), (Outcome{prnInvalidParameter, prnConversionUnknownError})) << from << to;
+            EXPECT_FALSE(Exists(OutputPath()));
+        }
+    }
+    EXPECT_THAT(ReadJournal(kRenderer), IsEmpty());
+
+    // From the first page to the last is no range.
+    html.SetPageFrom(0);
+    html.SetPageTo(-1);
+    EXPECT_EQ(Convert(html, input), kConverted);
+}
+
 TEST(Html, LeavesAnEarlierFileAloneWhenThePrinterCannotBeRead) {
     CHTMLPrintJob job{Product()};
     job.GetSetting();

@@ -5,10 +5,14 @@
 #include "office/word/structure_file.h"
 #include "office/word/word_auto.h"
 #include "printer/dev_mode.h"
+#include "system/com_error.h"
 #include "system/temp_files.h"
 
 namespace zav::ornivex::printer {
 namespace {
+
+// What Word raises for a page range that begins past the document's end.
+constexpr int kValueOutOfRangeError = 4608;
 
 _t_WordOption WordOptionsOf(const CConversionInfo& request) {
     auto option = OptionsOrDefaults<_t_WordOption>(request);
@@ -108,7 +112,14 @@ private:
         const std::optional<PaperSides> scaleTo = PaperToScaleTo();
 
         const MarginWarningHook hook{m_monitor.GetProcessId()};
-        m_word.PrintOut(pages, m_option.PrintInBackground != 0, scaleTo);
+        try {
+            m_word.PrintOut(pages, m_option.PrintInBackground != 0, scaleTo);
+        } catch (const ComError& error) {
+            if (pages.IsWholeDocument() || error.Number() != kValueOutOfRangeError) throw;
+            // Word lives on, and has printed nothing: the job asked for pages that the document does not have.
+            m_converter.SetRefusedPageRange();
+            return prnConversionError;
+        }
         return AwaitPrintJob(m_monitor);
     }
 

@@ -144,6 +144,8 @@ prnConversionResult CCHMConverter::Convert(CConversionInfo* request) {
     if (elapsed >= WaitLimit(timeout)) return prnConversionFileTimeout;
     CConversionInfo pageRequest{*request};
     pageRequest.SetInputFile(page->c_str());
+    // The browser's job reads the help file too.
+    GetPrintMonitor()->AddOtherInputs({request->GetInputFile()});
     if (timeout != 0) pageRequest.SetFileConversionTimeout(timeout - elapsed);
 
     std::optional<_t_IEExtendedOption> extendedOptions;

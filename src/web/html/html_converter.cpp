@@ -43,7 +43,10 @@ bool HasRendered(const HelperProcess& renderer, const RendererOutput& output, co
 CHTMLConverter::CHTMLConverter(const CPDFSetting* setting, std::wstring digitalIdPassword)
     : HostedConverter{HostProgram::InFolder(GetProgramFolder64(), L"voqhtml.exe")},
       m_setting{setting},
-      m_digitalIdPassword{std::move(digitalIdPassword)} {}
+      m_digitalIdPassword{std::move(digitalIdPassword)} {
+    // The renderer writes every page.
+    SetTakesNoPageRange();
+}
 
 prnConversionResult CHTMLConverter::Convert(CConversionInfo* request) {
     AnnouncedJob job{*request, AnnouncedJob::EarlyEnd::kRepeated};

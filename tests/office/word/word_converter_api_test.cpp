@@ -99,6 +99,19 @@ TEST_F(WordConverter, WordAloneAppliesThePageRangeUnlessLinksAreWanted) {
     }
 }
 
+TEST_F(WordConverter, RefusesAPageRangeThatBeginsPastTheEnd) {
+    // Counted from 0, of 5 pages: from page 6, and pages 7 to 8.
+    const std::pair<long, long> ranges[] = {{5, -1}, {6, 7}};
+    for (const auto& [from, to] : ranges) {
+        job.SetPageFrom(from);
+        job.SetPageTo(to);
+        EXPECT_EQ(Print("pages 5"), (Outcome{prnInvalidParameter, prnConversionError})) << from;
+        EXPECT_FALSE(Exists(OutputPath()));
+        EXPECT_THAT(ReadJournal("printer"), IsEmpty());
+        ExpectWordGoneWithoutTrace();
+    }
+}
+
 TEST_F(WordConverter, ScalesWhenTheMarginsOfAnySectionDoNotFit) {
     const std::string tooLong = "words a\nsection\nsetup PageHeight 1000\nwords b\n";
     ASSERT_EQ(Print(tooLong), kConverted);
