@@ -323,28 +323,37 @@ TEST(ExtraFiles, WithoutAnExtensionAreAttachedAsTheyAre) {
 TEST(ExtraFiles, FailTheJobWhenAListenerHasOneWriteOverAnotherFileOfTheJob) {
     const std::wstring always = TestPath(L"always.pdf");
     const std::wstring_view attachmentPdf = L"__.pdf";
-    // The output that the listener gives the message's job and the attachment's, from the one that each had.
-    const std::pair<std::string, std::function<std::wstring(const std::wstring&)>> cases[] = {
-        {"the same name for every job", [&](const std::wstring&) { return always; }},
+    // The output that the listener gives the message's job and the attachment's, from the one that each had. A name
+    // that is a file that the job reads is refused before the printer writes; another one is found out afterwards.
+    const struct {
+        std::string name;
+        std::function<std::wstring(const std::wstring&)> rename;
+        int result;
+        prnPrinterResult printerResult;
+    } cases[] = {
+        {"the same name for every job", [&](const std::wstring&) { return always; }, -4, prnPrinterSuccess},
         {"the message's PDF by another name",
          [&](const std::wstring& output) {
              return output.ends_with(attachmentPdf) ? L"C:\\test files\\..\\TEST FILES\\always.pdf" : always;
-         }},
+         },
+         -4, prnPrinterSuccess},
         {"the attachment itself",
          [&](const std::wstring& output) {
              return output.ends_with(attachmentPdf) ? output.substr(0, output.size() - attachmentPdf.size()) : output;
-         }},
+         },
+         -5, prnPrinterInvalidOutputName},
     };
-    for (const auto& [name, rename] : cases) {
-        SCOPED_TRACE(name);
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
         EventLog log;
         log.respond = [&](const std::string&, CPrintJobInfo* info) {
-            if (info) info->SetOutputFileName(rename(info->GetOutputFileName()).c_str());
+            if (info) info->SetOutputFileName(row.rename(info->GetOutputFileName()).c_str());
             return prnMonitorContinue;
         };
         COutlookPrintJob job = JobWith(1, 0);
         job.SetEventListener(&log);
-        EXPECT_EQ(kHost.Print(job, "attachment a.xlsx"), FailedWith(-4));
+        EXPECT_EQ(kHost.Print(job, "attachment a.xlsx"), FailedWith(row.result));
+        EXPECT_EQ(job.GetPrinterResult(), row.printerResult);
         EXPECT_THAT(ReadJournal(kPostProcessing), IsEmpty());
         kHost.ExpectNothingLeftBehind();
     }
