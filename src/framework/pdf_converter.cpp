@@ -48,6 +48,7 @@ void CPDFConverter::BlameOutputIfUnwritable(const CConversionInfo& request) noex
 bool CPDFConverter::CopyToWorkingFolder(const wchar_t* input, const std::wstring& name, std::wstring& copyPath,
                                         bool ownFolder) {
     std::wstring folder = GetWorkingFolder();
+    if (folder.empty()) return false;
     if (ownFolder) {
         folder = WithBackslash(folder + GetPrintMonitor()->GetJobUID().GetText());
         CreateDirectoryW(folder.c_str(), nullptr);

@@ -141,8 +141,9 @@ unsigned int CPrintJob::GenerateTempFileName(wchar_t* buffer, unsigned long size
 }
 
 bool CPrintJob::GenerateGuidTempFileName(const wchar_t* suffix, wchar_t* buffer, unsigned long size) {
-    return FillWithName(buffer, size,
-                        [&] { return GetWorkingFolder().append(core::CGUID{}.GetText()).append(TextOrEmpty(suffix)); });
+    return FillWithName(buffer, size, [&] {
+        return PathInFolder(GetWorkingFolder(), core::CGUID{}.GetText() + std::wstring{TextOrEmpty(suffix)});
+    });
 }
 
 }  // namespace zav::ornivex::printer

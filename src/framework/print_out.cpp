@@ -19,6 +19,7 @@
 #include "system/device_names.h"
 #include "system/files.h"
 #include "system/folder_deletion.h"
+#include "system/folders.h"
 
 namespace zav::ornivex::printer {
 namespace {
@@ -142,6 +143,8 @@ void CPrintJob::_Convert(CConversionInfo& request, bool byFileType, const std::v
 
 void CPrintJob::PrintOutDirectly(CConversionInfo& request, bool byFileType,
                                  const std::vector<std::wstring>& otherInputs) {
+    // Inputs' copies and side files would go where another account may read or replace them.
+    if (GetWorkingFolder().empty()) throw CPrintException{prnCannotCreateTempFile};
     const wchar_t* input = request.GetInputFile();
     const std::unique_ptr<IConverter> owned{byFileType ? CPrintJob::GetNewConverter(input) : GetNewConverter(input)};
     if (!owned) throw CPrintException{prnCannotOpenInput};

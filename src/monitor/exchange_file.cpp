@@ -16,12 +16,12 @@
 #include "system/dynamic_library.h"
 #include "system/files.h"
 #include "system/folders.h"
+#include "system/user_only_objects.h"
 
 namespace zav::ornivex::printer {
 namespace {
 
 constexpr const wchar_t* kFilePrefix = L"ONQ";
-constexpr const wchar_t* kMachineEnvironmentKey = L"SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Environment";
 
 // A place that a host of low integrity can write to as well.
 std::wstring FindUserFolder() {
@@ -41,21 +41,30 @@ std::wstring GetUserFolder() {
     return folder;
 }
 
-std::optional<std::wstring> GetMachineTempFolder() {
-    auto folder = ReadRegistryText(HKEY_LOCAL_MACHINE, kMachineEnvironmentKey, L"TEMP");
-    if (!folder) folder = ReadRegistryText(HKEY_LOCAL_MACHINE, kMachineEnvironmentKey, L"TMP");
-    if (!folder) return std::nullopt;
-    std::vector<wchar_t> expanded(ExpandEnvironmentStringsW(folder->c_str(), nullptr, 0) + 1);
-    ExpandEnvironmentStringsW(folder->c_str(), expanded.data(), static_cast<DWORD>(expanded.size() - 1));
-    return expanded.data();
-}
-
-DWORD MakePath(const std::wstring& base, DWORD jobNumber, std::wstring& path) {
-    const std::wstring folder = MakeProductFolder(base);
+// The name of job `jobNumber`'s file in a product folder.
+DWORD MakePath(const std::wstring& folder, DWORD jobNumber, std::wstring& path) {
     wchar_t buffer[MAX_PATH];
     const UINT number = folder.empty() ? 0 : GetTempFileNameW(folder.c_str(), kFilePrefix, jobNumber, buffer);
     if (number != 0) path = buffer;
     return number;
+}
+
+// A record holds secrets, so its file is the user's alone from the moment it exists; GetTempFileNameW would make it
+// with the folder's rights, which may let others read it. Numbers are tried from the clock on, as GetTempFileNameW
+// does.
+DWORD MakeNewFile(const std::wstring& folder, std::wstring& path) {
+    UserOnlySecurity security{false};
+    if (folder.empty() || !security.Get()) return 0;
+    const DWORD first = LOWORD(GetTickCount());
+    for (DWORD step = 0; step <= 0xFFFF; ++step) {
+        const DWORD number = LOWORD(first + step);
+        if (number == 0 || !MakePath(folder, number, path)) continue;
+        const UniqueHandle file{
+            CreateFileW(path.c_str(), GENERIC_WRITE, 0, security.Get(), CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr)};
+        if (file) return number;
+        if (const DWORD error = GetLastError(); error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) return 0;
+    }
+    return 0;
 }
 
 UniqueHandle OpenToRead(const std::wstring& path) {
@@ -89,12 +98,13 @@ bool PutBack(wchar_t (&field)[size], const wchar_t (&asRead)[size]) {
 }  // namespace
 
 DWORD GetExchangeFilePath(DWORD jobNumber, std::wstring& path) {
-    if (jobNumber == 0) return MakePath(GetUserFolder(), 0, path);
+    const std::wstring userFolder = MakeProductFolder(GetUserFolder());
+    if (jobNumber == 0) return MakeNewFile(userFolder, path);
     // Only the low word goes into the name, and a low word of zero would make a new file.
-    if (LOWORD(jobNumber) == 0 || !MakePath(GetUserFolder(), jobNumber, path)) return 0;
+    if (LOWORD(jobNumber) == 0 || !MakePath(userFolder, jobNumber, path)) return 0;
     if (FileExists(path)) return jobNumber;
-    const auto machineFolder = GetMachineTempFolder();
-    return !machineFolder || MakePath(*machineFolder, jobNumber, path) ? jobNumber : 0;
+    const std::wstring machineFolder = GetMachineTempFolder();
+    return machineFolder.empty() || MakePath(MakeMachineProductFolder(machineFolder), jobNumber, path) ? jobNumber : 0;
 }
 
 bool ReadExchangeFile(_t_BCastOption& record, const std::wstring& path) {
@@ -104,7 +114,8 @@ bool ReadExchangeFile(_t_BCastOption& record, const std::wstring& path) {
 
 // Overwritten in place: emptying a file first makes some file systems flush it.
 bool WriteExchangeFile(const _t_BCastOption& record, const std::wstring& path) {
-    const UniqueHandle file{CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+    UserOnlySecurity security{false};
+    const UniqueHandle file{CreateFileW(path.c_str(), GENERIC_WRITE, 0, security.Get(), OPEN_ALWAYS,
                                         FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr)};
     return file && WriteRecord(file.Get(), record);
 }
@@ -112,17 +123,21 @@ bool WriteExchangeFile(const _t_BCastOption& record, const std::wstring& path) {
 std::optional<JobRecordFile> ReadJobRecord(DWORD jobNumber, _t_BCastOption& record, const JobRecordTest& isTheJobs) {
     // Only the low word goes into the name, and a low word of zero would make a new file.
     if (LOWORD(jobNumber) == 0) return std::nullopt;
-    std::vector<std::wstring> folders{GetUserFolder()};
-    if (auto machineFolder = GetMachineTempFolder()) folders.push_back(std::move(*machineFolder));
+    std::vector<std::wstring> folders{MakeProductFolder(GetUserFolder())};
+    if (const std::wstring machineFolder = GetMachineTempFolder(); !machineFolder.empty())
+        folders.push_back(MakeMachineProductFolder(machineFolder));
 
     const auto found = std::make_unique<_t_BCastOption>();
     for (std::size_t index = 0; index < folders.size(); ++index) {
-        JobRecordFile file{.inMachineFolder = index > 0};
+        JobRecordFile file;
         if (!MakePath(folders[index], jobNumber, file.path)) continue;
         // Read through the handle whose rights are checked, so that the file cannot be swapped in between.
         const UniqueHandle handle = OpenToRead(file.path);
         if (!handle || !ReadRecord(handle.Get(), *found)) continue;
-        file.trusted = IsTrustedFile(handle.Get());
+        file.trusted = IsTrustedProductFolder(folders[index]) && IsTrustedFile(handle.Get());
+        // Any account may put a file into the machine's folder, but only a printer side of a trusted one announces
+        // jobs.
+        if (index > 0 && !file.trusted) continue;
         if (isTheJobs && !isTheJobs(*found, file)) continue;
         record = *found;
         file.mayHoldSecrets = file.trusted && IsCurrentUsersProcess(record.processId);

@@ -23,9 +23,8 @@ bool WriteExchangeFile(const _t_BCastOption& record, const std::wstring& path);
 /// Where the record of an announced job was found.
 struct JobRecordFile {
     std::wstring path;
-    /// In the machine's folder, where any account may put a file.
-    bool inMachineFolder = false;
-    /// Whether no account but the trusted ones may change the file (IsTrustedFile).
+    /// Whether no account but the trusted ones may read or change the file or its folders (IsTrustedFile,
+    /// IsTrustedFolder). A record in the machine's folder is always trusted, or not found.
     bool trusted = false;
     /// Whether the record may be given secrets: its file is trusted, and the process that prints the job runs as the
     /// current user.
@@ -36,7 +35,8 @@ struct JobRecordFile {
 using JobRecordTest = std::function<bool(const _t_BCastOption& record, const JobRecordFile& file)>;
 
 /// The record of an announced job. A leftover file of an older job with the same number may lie in the user's folder
-/// as well as in the machine's, so the first of the two that holds a record for which `isTheJobs` holds is taken.
+/// as well as in the machine's, so the first of the two that holds a record for which `isTheJobs` holds is taken;
+/// from the machine's folder, where any account may put a file, only a trusted one.
 /// 0 is no job's number.
 std::optional<JobRecordFile> ReadJobRecord(DWORD jobNumber, _t_BCastOption& record,
                                            const JobRecordTest& isTheJobs = nullptr);

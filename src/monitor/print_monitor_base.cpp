@@ -327,10 +327,7 @@ LRESULT CPrintMonitorBase::OnEnd(DWORD jobId, LPARAM endCode) {
 }
 
 std::optional<JobRecordFile> CPrintMonitorBase::ReadOwnRecord(DWORD jobId, HWND window, _t_BCastOption& record) const {
-    return ReadJobRecord(jobId, record, [&](const _t_BCastOption& found, const JobRecordFile& file) {
-        // Any account may put a file into the machine's folder, but only a printer side of a trusted one announces
-        // jobs.
-        if (file.inMachineFolder && !file.trusted) return false;
+    return ReadJobRecord(jobId, record, [&](const _t_BCastOption& found, const JobRecordFile&) {
         // Another receiver has taken the job.
         if (!*found.outputFileName || (found.ownerWindow && found.ownerWindow != window)) return false;
         if (Contains(found.documentName, m_jobUid.GetText())) return true;

@@ -19,6 +19,11 @@ namespace {
 // What lets an account change a file's contents or its rights.
 constexpr ACCESS_MASK kChangeRights = FILE_WRITE_DATA | FILE_APPEND_DATA | FILE_WRITE_EA | DELETE | WRITE_DAC |
                                       WRITE_OWNER | GENERIC_WRITE | GENERIC_ALL | MAXIMUM_ALLOWED;
+// What lets an account read a file's contents; its attributes and its security tell nothing of a record.
+constexpr ACCESS_MASK kReadRights = FILE_READ_DATA | GENERIC_READ | GENERIC_ALL | MAXIMUM_ALLOWED;
+// What lets an account take a folder's files from it or change its rights. Anyone may add files to the machine's.
+constexpr ACCESS_MASK kFolderChangeRights =
+    FILE_DELETE_CHILD | DELETE | WRITE_DAC | WRITE_OWNER | GENERIC_ALL | MAXIMUM_ALLOWED;
 
 std::wstring TextOf(PSID sid) {
     Unique<wchar_t*, &LocalFree> text;
@@ -72,9 +77,8 @@ bool IsTrustedAccount(PSID sid, PSID user, PSID defaultOwner) {
            (defaultOwner && EqualSid(sid, defaultOwner));
 }
 
-}  // namespace
-
-bool IsTrustedRecordSecurity(PSID owner, const ACL* rights, PSID user, PSID defaultOwner) {
+// Whether a trusted account owns the object and no other may do any of `othersMayNot` to it.
+bool IsTrustedSecurity(PSID owner, const ACL* rights, PSID user, PSID defaultOwner, ACCESS_MASK othersMayNot) {
     // Without a list of rights, everyone may do everything.
     if (!owner || !rights || !user || !IsTrustedAccount(owner, user, defaultOwner)) return false;
     for (DWORD index = 0; index < rights->AceCount; ++index) {
@@ -86,21 +90,46 @@ bool IsTrustedRecordSecurity(PSID owner, const ACL* rights, PSID user, PSID defa
         auto* const allowed = reinterpret_cast<ACCESS_ALLOWED_ACE*>(entry);
         const PSID grantee = &allowed->SidStart;
         // The owner's rights are a trusted account's.
-        if ((allowed->Mask & kChangeRights) && !IsWellKnownSid(grantee, WinCreatorOwnerRightsSid) &&
+        if ((allowed->Mask & othersMayNot) && !IsWellKnownSid(grantee, WinCreatorOwnerRightsSid) &&
             !IsTrustedAccount(grantee, user, defaultOwner))
             return false;
     }
     return true;
 }
 
-bool IsTrustedFile(HANDLE file) {
+bool HasTrustedSecurity(HANDLE object, ACCESS_MASK othersMayNot) {
     PSID owner = nullptr;
     ACL* rights = nullptr;
     Unique<PSECURITY_DESCRIPTOR, &LocalFree> security;
     const TokenIdentity identity = ReadTokenIdentity();
-    return FileSecurityFunction()(file, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION, &owner,
-                                  nullptr, &rights, nullptr, security.Put()) == ERROR_SUCCESS &&
-           IsTrustedRecordSecurity(owner, rights, identity.User(), identity.DefaultOwner());
+    return FileSecurityFunction()(object, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION,
+                                  &owner, nullptr, &rights, nullptr, security.Put()) == ERROR_SUCCESS &&
+           IsTrustedSecurity(owner, rights, identity.User(), identity.DefaultOwner(), othersMayNot);
+}
+
+}  // namespace
+
+bool IsTrustedRecordSecurity(PSID owner, const ACL* rights, PSID user, PSID defaultOwner) {
+    return IsTrustedSecurity(owner, rights, user, defaultOwner, kChangeRights | kReadRights);
+}
+
+bool IsTrustedFolderSecurity(PSID owner, const ACL* rights, PSID user, PSID defaultOwner) {
+    return IsTrustedSecurity(owner, rights, user, defaultOwner, kFolderChangeRights);
+}
+
+bool IsTrustedFile(HANDLE file) { return HasTrustedSecurity(file, kChangeRights | kReadRights); }
+
+bool IsTrustedFolder(const std::wstring& folder) {
+    // The link itself, not what it leads to: a link may be turned to another place at any time.
+    const UniqueHandle handle{CreateFileW(
+        folder.c_str(), READ_CONTROL | FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr)};
+    FILE_BASIC_INFO basic{};
+    if (!handle || !GetFileInformationByHandleEx(handle.Get(), FileBasicInfo, &basic, sizeof basic)) return false;
+    // Wine tells of a link only by its path.
+    const DWORD attributes = basic.FileAttributes | GetFileAttributesW(folder.c_str());
+    return (attributes & FILE_ATTRIBUTE_DIRECTORY) && !(attributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
+           HasTrustedSecurity(handle.Get(), kFolderChangeRights);
 }
 
 decltype(&GetSecurityInfo)& FileSecurityFunction() {

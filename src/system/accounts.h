@@ -31,12 +31,18 @@ SessionListQuery& SessionListFunction();
 
 /// Whether a job record may be trusted in a file of this owner and these rights: the file belongs to the system's
 /// account, LocalService, NetworkService, the administrators' group or the user (also as its default owner), and no
-/// other account may change it.
+/// other account may read or change it.
 bool IsTrustedRecordSecurity(PSID owner, const ACL* rights, PSID user, PSID defaultOwner);
 /// The same for a file, opened with READ_CONTROL, and the user whom the calling thread acts for.
 bool IsTrustedFile(HANDLE file);
-/// The call with which IsTrustedFile reads a file's security. Wine cannot give a file another owner than its maker, so
-/// a test can put its own in its place.
+/// Whether records or working files may be trusted in a folder of this owner and these rights: one of those accounts
+/// owns it, and no other may delete from it or change its rights. Others may add files.
+bool IsTrustedFolderSecurity(PSID owner, const ACL* rights, PSID user, PSID defaultOwner);
+/// The same for an existing folder, which is no reparse point either: whoever may change the link would choose the
+/// folder.
+bool IsTrustedFolder(const std::wstring& folder);
+/// The call with which IsTrustedFile and IsTrustedFolder read security. Wine cannot give a file another owner than its
+/// maker, so a test can put its own in its place.
 decltype(&GetSecurityInfo)& FileSecurityFunction();
 
 /// The client at the other end of a server's pipe, as the pipe tells it or, where it does not, the client's process.

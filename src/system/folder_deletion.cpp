@@ -37,6 +37,7 @@ UniqueHandle HoldMark(const std::wstring& mark, DWORD disposition) {
 /// The marks that nobody holds: their deleters have gone before they were done.
 void TakeOnAbandoned(std::vector<HandedOn>& folders) {
     const std::wstring working = GetWorkingFolder();
+    if (working.empty()) return;
     const std::wstring pattern = working + std::wstring{core::kJobMarker} + L'*' + std::wstring{kMarkSuffix};
     WIN32_FIND_DATAW found;
     const Unique<HANDLE, &FindClose> search{FindFirstFileW(pattern.c_str(), &found)};

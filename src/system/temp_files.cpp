@@ -10,7 +10,8 @@ namespace zav::ornivex::printer {
 
 std::wstring CreateTempFile(const wchar_t* prefix, unsigned* number) {
     wchar_t path[MAX_PATH];
-    const UINT unique = GetTempFileNameW(GetWorkingFolder().c_str(), prefix, 0, path);
+    const std::wstring folder = GetWorkingFolder();
+    const UINT unique = folder.empty() ? 0 : GetTempFileNameW(folder.c_str(), prefix, 0, path);
     if (number) *number = unique;
     return unique ? path : L"";
 }
@@ -18,7 +19,7 @@ std::wstring CreateTempFile(const wchar_t* prefix, unsigned* number) {
 bool IsJobFolder(const std::wstring& folder) {
     const std::wstring path = folder.substr(0, folder.find_last_not_of(L'\\') + 1);
     return FileNameOf(path).starts_with(core::kJobMarker) &&
-           EqualsIgnoringCase(path, GetWorkingFolder() + FileNameOf(path));
+           EqualsIgnoringCase(path, PathInFolder(GetWorkingFolder(), FileNameOf(path)));
 }
 
 void TempFileGuard::Reset(std::wstring path) {
@@ -26,7 +27,9 @@ void TempFileGuard::Reset(std::wstring path) {
     m_path = std::move(path);
 }
 
-TempFolderGuard::TempFolderGuard(const std::wstring& name) : m_path{WithBackslash(GetWorkingFolder() + name)} {
+TempFolderGuard::TempFolderGuard(const std::wstring& name) : m_path{PathInFolder(GetWorkingFolder(), name)} {
+    if (m_path.empty()) return;
+    m_path = WithBackslash(m_path);
     CreateDirectoryW(m_path.c_str(), nullptr);
 }
 

@@ -11,7 +11,8 @@ prnConversionResult ExConverterBase::ConvertThroughXps(CConversionInfo& request,
     InputFile input{*this, request};
     if (!input.Prepare(result)) return result;
 
-    const TempFileGuard exported{GetWorkingFolder() + m_monitor.GetJobUID().GetText() + L"_exported.xps"};
+    const TempFileGuard exported{
+        PathInFolder(GetWorkingFolder(), m_monitor.GetJobUID().GetText() + std::wstring{L"_exported.xps"})};
     m_export(&request, input.Path(), exported.Path(), result);
     if (result != prnConversionSuccess) return result;
     if (m_exportsPageRange) {

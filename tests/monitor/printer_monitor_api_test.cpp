@@ -78,27 +78,37 @@ TEST(PrinterMonitor, ChangesAForeignJobByWindowAndOverThePipe) {
     }
 }
 
-TEST(PrinterMonitor, GivesItsSecretsToNoRecordThatAnotherAccountMayChange) {
+TEST(PrinterMonitor, TakesNoRecordOfTheMachinesFolderThatAnotherAccountMayReadOrChange) {
     using namespace standin::job_record;
-    Watcher watcher;
-    watcher.monitor.SetBannerMessage(L"Draft");
-    watcher.monitor.SetSignatureDigitalIDPassword(L"secret");
-
-    for (const bool planted : {false, true}) {
-        // As anyone may, in the machine's folder, for a job of a process that runs as the user.
+    const struct {
+        const char* file;
+        void (*share)(const std::wstring& path);
+        bool taken;
+    } cases[] = {
+        {"as a printer side makes it", [](const std::wstring&) {}, true},
+        {"planted, for anyone to change", LetEveryoneChange, false},
+        {"for anyone to read", LetEveryoneRead, false},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.file);
+        Watcher watcher;
+        watcher.monitor.SetBannerMessage(L"Draft");
+        watcher.monitor.SetSignatureDigitalIDPassword(L"secret");
+        // In the machine's folder, for a job of a process that runs as the user.
         const standin::ExchangeFile file{true};
         standin::Block record = standin::Block::Zeroed(kSize);
         record.Set(kRecordSize, kSize);
         record.Set(kProcessId, GetCurrentProcessId());
         ASSERT_TRUE(file.Write(record));
-        if (planted) LetEveryoneChange(file.Path());
+        row.share(file.Path());
 
         EXPECT_EQ(standin::SendToWindow(standin::ReceiverWindows().at(0), standin::kPrintInit, file.Number(), 0), 0);
         const std::optional<standin::Block> written = file.Read();
         ASSERT_TRUE(written);
-        EXPECT_EQ(written->Get(kOutput), watcher.output) << "planted " << planted;
-        EXPECT_EQ(written->Get(kDigitalIdPassword), planted ? L"" : L"secret") << "planted " << planted;
-        EXPECT_EQ(written->Get(kBanner), planted ? L"" : L"Draft") << "planted " << planted;
+        EXPECT_EQ(watcher.log.Events(), row.taken ? std::vector<std::string>{"init"} : std::vector<std::string>{});
+        EXPECT_EQ(written->Get(kOutput), row.taken ? watcher.output : L"");
+        EXPECT_EQ(written->Get(kDigitalIdPassword), row.taken ? L"secret" : L"");
+        EXPECT_EQ(written->Get(kBanner), row.taken ? L"Draft" : L"");
     }
 }
 

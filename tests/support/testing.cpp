@@ -39,10 +39,12 @@ std::wstring ExchangeFolder() {
 
 bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
-void LetEveryoneChange(const std::wstring& path) {
+namespace {
+
+void SetRights(const std::wstring& path, const std::wstring& rights) {
     PSECURITY_DESCRIPTOR everyone = nullptr;
     ASSERT_TRUE(
-        ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:(A;;FA;;;WD)", SDDL_REVISION_1, &everyone, nullptr));
+        ConvertStringSecurityDescriptorToSecurityDescriptorW(rights.c_str(), SDDL_REVISION_1, &everyone, nullptr));
     const std::unique_ptr<void, decltype(&LocalFree)> ownsEveryone{everyone, LocalFree};
     BOOL present = FALSE, defaulted = FALSE;
     ACL* everyoneMayChange = nullptr;
@@ -50,6 +52,23 @@ void LetEveryoneChange(const std::wstring& path) {
     EXPECT_EQ(SetNamedSecurityInfoW(const_cast<wchar_t*>(path.c_str()), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION,
                                     nullptr, nullptr, everyoneMayChange, nullptr),
               ERROR_SUCCESS);
+}
+
+}  // namespace
+
+void LetEveryoneChange(const std::wstring& path) { SetRights(path, L"D:(A;;FA;;;WD)"); }
+
+void LetEveryoneRead(const std::wstring& path) {
+    PSID owner = nullptr;
+    PSECURITY_DESCRIPTOR security = nullptr;
+    ASSERT_EQ(GetNamedSecurityInfoW(path.c_str(), SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr, nullptr,
+                                    nullptr, &security),
+              ERROR_SUCCESS);
+    const std::unique_ptr<void, decltype(&LocalFree)> ownsSecurity{security, LocalFree};
+    wchar_t* text = nullptr;
+    ASSERT_TRUE(ConvertSidToStringSidW(owner, &text));
+    const std::unique_ptr<void, decltype(&LocalFree)> ownsText{text, LocalFree};
+    SetRights(path, L"D:(A;;FA;;;" + std::wstring{text} + L")(A;;FR;;;WD)");
 }
 
 std::vector<std::wstring> ListFolder(const std::wstring& folder) {

@@ -40,6 +40,8 @@ std::wstring ExchangeFolder();
 bool Exists(const std::wstring& path);
 /// Lets every account change the file, as one planted by another account may.
 void LetEveryoneChange(const std::wstring& path);
+/// Lets every account read the file, and only its maker change it.
+void LetEveryoneRead(const std::wstring& path);
 /// The names in a folder, sorted.
 std::vector<std::wstring> ListFolder(const std::wstring& folder);
 

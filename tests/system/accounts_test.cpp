@@ -22,16 +22,38 @@ std::wstring Sddl(std::wstring text) {
     return text;
 }
 
-TEST(RecordTrust, GoesByTheOwnerAndByWhoElseMayChangeTheFile) {
-    // Every right but these lets an account change the file.
-    constexpr const wchar_t* kReadOnly = L"0x1200a9";
+using TrustRule = bool (*)(PSID owner, const ACL* rights, PSID user, PSID defaultOwner);
+
+// The rule's verdict on an object that `owner` owns with the rights of `dacl`, both in SDDL, for the user USER.
+bool Verdict(TrustRule rule, const wchar_t* owner, const std::wstring& dacl) {
+    const auto sidOf = [](const wchar_t* text) {
+        Unique<PSID, &LocalFree> sid;
+        EXPECT_TRUE(ConvertStringSidToSidW(Sddl(text).c_str(), sid.Put())) << Utf8(text);
+        return sid;
+    };
+    const auto user = sidOf(L"USER"), defaultOwner = sidOf(L"DEFOWNER");
+    Unique<PSECURITY_DESCRIPTOR, &LocalFree> security;
+    EXPECT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorW(Sddl(L"O:" + std::wstring{owner} + dacl).c_str(),
+                                                                     SDDL_REVISION_1, security.Put(), nullptr));
+    PSID ownerSid = nullptr;
+    BOOL present = FALSE, defaulted = FALSE;
+    ACL* rights = nullptr;
+    GetSecurityDescriptorOwner(security.Get(), &ownerSid, &defaulted);
+    GetSecurityDescriptorDacl(security.Get(), &present, &rights, &defaulted);
+    return rule(ownerSid, rights, user.Get(), defaultOwner.Get());
+}
+
+TEST(RecordTrust, GoesByTheOwnerAndByWhoElseMayReadOrChangeTheFile) {
+    // Reading a file's attributes and its rights, and waiting on it.
+    constexpr const wchar_t* kAttributesOnly = L"0x120080";
     const struct {
         const wchar_t* owner;
         std::wstring rights;
         bool trusted;
     } cases[] = {
-        // As Wine makes a user's file, and as Windows makes one of an administrator or of the system's accounts.
-        {L"USER", L"D:(A;;FA;;;SY)(A;;FA;;;USER)(A;;0x1200a9;;;WD)", true},
+        // As the library and a printer side make a record, and as Windows makes one of an administrator or of the
+        // system's accounts.
+        {L"USER", L"D:P(A;;GA;;;USER)", true},
         {L"DEFOWNER", L"D:(A;;FA;;;DEFOWNER)(A;;FA;;;SY)", true},
         {L"BA", L"D:(A;;FA;;;BA)(A;;FA;;;SY)(A;;FA;;;USER)", true},
         {L"SY", L"D:(A;;FA;;;SY)(A;;FA;;;LS)(A;;FA;;;NS)(A;;FA;;;OW)", true},
@@ -39,10 +61,17 @@ TEST(RecordTrust, GoesByTheOwnerAndByWhoElseMayChangeTheFile) {
         {L"NS", L"D:(A;;GA;;;NS)", true},
         {L"OTHER", L"D:(A;;FA;;;USER)", false},
         {L"WD", L"D:(A;;FA;;;USER)", false},
-        // Others may read, or are denied, or pass a right on to what lies beneath.
-        {L"USER", std::wstring{L"D:(A;;FA;;;USER)(A;;"} + kReadOnly + L";;;OTHER)(A;;" + kReadOnly + L";;;BU)", true},
+        // Others may see that it is there, or are denied, or pass a right on to what lies beneath.
+        {L"SY", std::wstring{L"D:(A;;FA;;;SY)(A;;"} + kAttributesOnly + L";;;WD)(A;;" + kAttributesOnly + L";;;BU)",
+         true},
         {L"USER", L"D:(D;;FA;;;WD)(A;;FA;;;USER)", true},
         {L"USER", L"D:(A;OIIO;FA;;;OTHER)(A;;FA;;;USER)", true},
+        // Another account may read it: as Wine makes a user's file, and as a folder passes it on to a user's group.
+        {L"USER", L"D:(A;;FA;;;SY)(A;;FA;;;USER)(A;;0x1200a9;;;WD)", false},
+        {L"SY", L"D:(A;;FA;;;SY)(A;;0x1200a9;;;BU)", false},
+        {L"SY", L"D:(A;;FA;;;SY)(A;;0x1;;;OTHER)", false},
+        {L"SY", L"D:(A;;FA;;;SY)(A;;GR;;;AU)", false},
+        {L"SY", L"D:(A;;FA;;;SY)(A;;0x2000000;;;WD)", false},
         // Another account may change it.
         {L"USER", L"D:(A;;FA;;;USER)(A;;FA;;;OTHER)", false},
         {L"USER", L"D:(A;;0x2;;;BU)", false},
@@ -54,23 +83,38 @@ TEST(RecordTrust, GoesByTheOwnerAndByWhoElseMayChangeTheFile) {
         // Without a list of rights, everyone may do everything.
         {L"USER", L"", false},
     };
-    const auto sidOf = [](const wchar_t* text) {
-        Unique<PSID, &LocalFree> sid;
-        EXPECT_TRUE(ConvertStringSidToSidW(Sddl(text).c_str(), sid.Put())) << Utf8(text);
-        return sid;
-    };
-    const auto user = sidOf(L"USER"), defaultOwner = sidOf(L"DEFOWNER");
     for (const auto& row : cases) {
         SCOPED_TRACE(Utf8(std::wstring{row.owner} + L" " + row.rights));
-        Unique<PSECURITY_DESCRIPTOR, &LocalFree> security;
-        ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorW(
-            Sddl(L"O:" + std::wstring{row.owner} + row.rights).c_str(), SDDL_REVISION_1, security.Put(), nullptr));
-        PSID owner = nullptr;
-        BOOL present = FALSE, defaulted = FALSE;
-        ACL* rights = nullptr;
-        GetSecurityDescriptorOwner(security.Get(), &owner, &defaulted);
-        GetSecurityDescriptorDacl(security.Get(), &present, &rights, &defaulted);
-        EXPECT_EQ(IsTrustedRecordSecurity(owner, rights, user.Get(), defaultOwner.Get()), row.trusted);
+        EXPECT_EQ(Verdict(IsTrustedRecordSecurity, row.owner, row.rights), row.trusted);
+    }
+}
+
+TEST(RecordTrust, GoesByTheOwnerOfTheFolderAndByWhoElseMayTakeFromIt) {
+    constexpr const wchar_t* kMachineProductFolder =
+        L"D:P(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)(A;OICIIO;FA;;;CO)(A;;0x1000a6;;;WD)";
+    const struct {
+        const wchar_t* owner;
+        std::wstring rights;
+        bool trusted;
+    } cases[] = {
+        // The machine's product folder as the library makes it, and a user's folder as Wine makes it.
+        {L"SY", kMachineProductFolder, true},
+        {L"BA", kMachineProductFolder, true},
+        {L"USER", L"D:(A;OICI;FA;;;SY)(A;OICI;FA;;;USER)(A;OICI;0x1200a9;;;WD)", true},
+        // Made first by another account, which decides what it holds.
+        {L"OTHER", kMachineProductFolder, false},
+        {L"WD", L"D:(A;OICI;FA;;;SY)", false},
+        // Others may delete from it, or change its rights or owner.
+        {L"SY", L"D:(A;OICI;FA;;;SY)(A;OICI;FA;;;WD)", false},
+        {L"SY", L"D:(A;;FA;;;SY)(A;;0x40;;;BU)", false},
+        {L"SY", L"D:(A;;FA;;;SY)(A;;SD;;;OTHER)", false},
+        {L"SY", L"D:(A;;FA;;;SY)(A;;WD;;;AU)", false},
+        {L"SY", L"D:(A;;FA;;;SY)(A;;WO;;;AU)", false},
+        {L"SY", L"", false},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(Utf8(std::wstring{row.owner} + L" " + row.rights));
+        EXPECT_EQ(Verdict(IsTrustedFolderSecurity, row.owner, row.rights), row.trusted);
     }
 }
 
@@ -109,6 +153,65 @@ TEST(RecordTrust, AJobWhoseRecordTheUsersDefaultOwnerOwnsGetsItsSecrets) {
     EXPECT_THAT(PdfPageTexts(OutputPath(), "reader"), testing::ElementsAre("Test page 1"));
     EXPECT_TRUE(IsEncryptedPdf(OutputPath()));
     EXPECT_THAT(ReadJournal("printer"), testing::IsSupersetOf({"banner Draft", "digital-id-password sesame"}));
+}
+
+// The rights that the system's account gives the records it writes, in the test that sets them.
+std::wstring systemsRecordRights;
+
+// Reads a file as one that the system's account made with those rights; folders as they are.
+DWORD WINAPI OwnedBySystem(HANDLE file, SE_OBJECT_TYPE type, SECURITY_INFORMATION what, PSID* owner, PSID* group,
+                           PACL* rights, PACL* audit, PSECURITY_DESCRIPTOR* security) {
+    FILE_BASIC_INFO basic{};
+    if (!GetFileInformationByHandleEx(file, FileBasicInfo, &basic, sizeof basic) ||
+        (basic.FileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        return GetSecurityInfo(file, type, what, owner, group, rights, audit, security);
+    ConvertStringSecurityDescriptorToSecurityDescriptorW((L"O:SY" + systemsRecordRights).c_str(), SDDL_REVISION_1,
+                                                         security, nullptr);
+    BOOL present = FALSE, defaulted = FALSE;
+    GetSecurityDescriptorOwner(*security, owner, &defaulted);
+    GetSecurityDescriptorDacl(*security, &present, rights, &defaulted);
+    return ERROR_SUCCESS;
+}
+
+TEST(RecordTrust, AJobGetsItsSecretsOnlyInARecordOfTheSystemsThatNoOtherAccountMayRead) {
+    const struct {
+        const wchar_t* rights;
+        bool trusted;
+    } cases[] = {
+        {L"D:(A;;FA;;;SY)(A;;FA;;;BA)(A;;0x120080;;;WD)", true},
+        {L"D:(A;;FA;;;SY)(A;;FR;;;S-1-5-21-1-2-3-1001)", false},
+        {L"D:(A;;FA;;;SY)(A;;FR;;;BU)", false},
+        {L"D:(A;;FA;;;SY)(A;;FR;;;WD)", false},
+    };
+    FileSecurityFunction() = OwnedBySystem;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(Utf8(row.rights));
+        systemsRecordRights = row.rights;
+        CPrintJob job{Product()};
+        job.GetSetting()->Set_Security(1);
+        job.GetSetting()->Set_SecurityUserPassword(L"reader");
+        job.GetSetting()->Set_SecurityOwnerPassword(L"owner");
+        job.SetSignatureDigitalIDPassword(L"sesame");
+        job.SetBannerMessage(L"Draft");
+        ClearJournal("printer");
+
+        // A printer side under the system's account, which writes into the machine's folder.
+        const Outcome outcome = Convert(job, WriteDocument(L"in.png", "other-account"));
+        const std::vector<std::string> printer = ReadJournal("printer");
+        const std::vector<std::string> secrets{"banner Draft", "digital-id-password sesame",
+                                               "setting user-password reader", "setting owner-password owner"};
+        if (row.trusted) {
+            EXPECT_EQ(outcome, kConverted);
+            EXPECT_THAT(PdfPageTexts(OutputPath(), "reader"), testing::ElementsAre("Test page 1"));
+            EXPECT_THAT(printer, testing::IsSupersetOf(secrets));
+        } else {
+            // Nobody takes the job, which the printer side then ends as one without an owner.
+            EXPECT_EQ(outcome, FailedWith(prnConversionError));
+            EXPECT_FALSE(Exists(OutputPath()));
+            for (const std::string& secret : secrets) EXPECT_THAT(printer, testing::Not(testing::Contains(secret)));
+        }
+        DeleteFileW(OutputPath().c_str());
+    }
 }
 
 TEST(PipeClient, IsToldByThePipeAndLeavesTheServerActingForItself) {

@@ -10,7 +10,8 @@ CWordIndependentConverter::CWordIndependentConverter()
     : HostedConverter{HostProgram::InFolder(GetProgramFolder64(), L"Marvok.exe")} {}
 
 prnConversionResult CWordIndependentConverter::Convert(CConversionInfo* request) {
-    TempFileGuard linksFile{GetWorkingFolder() + m_monitor.GetJobUID().GetText() + L".links"};
+    TempFileGuard linksFile{
+        PathInFolder(GetWorkingFolder(), m_monitor.GetJobUID().GetText() + std::wstring{L".links"})};
     request->SetDriverHint(linksFile.Path().c_str());
 
     const prnConversionResult result = HelperPrint::Run(*this, *request, [&](HelperPrint& print) {
