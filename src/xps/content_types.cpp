@@ -4,8 +4,8 @@
 
 namespace zav::ornivex::printer {
 
-void ContentTypes::Read(const XmlLiteModule& xmlLite, const std::wstring& path) {
-    for (XmlPartReader xml{xmlLite, path, XmlPartReader::Names::kQualified}; xml.NextElement();) {
+void ContentTypes::Read(const XmlLiteModule& xmlLite, const std::wstring& path, const ReadingWatch& watch) {
+    for (XmlPartReader xml{xmlLite, path, XmlPartReader::Names::kQualified, watch}; xml.NextElement();) {
         if (xml.Name() == L"Default") xml.AddAttributePair(m_byExtension, L"Extension", L"ContentType");
         if (xml.Name() == L"Override") xml.AddAttributePair(m_byPartName, L"PartName", L"ContentType");
     }

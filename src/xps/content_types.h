@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include "core/reading_watch.h"
+
 namespace zav::ornivex::printer {
 
 class XmlLiteModule;
@@ -11,7 +13,7 @@ class XmlLiteModule;
 class ContentTypes {
 public:
     /// Throws like XmlPartReader; what was read until then stays.
-    void Read(const XmlLiteModule& xmlLite, const std::wstring& path);
+    void Read(const XmlLiteModule& xmlLite, const std::wstring& path, const ReadingWatch& watch);
 
     /// The part's own type, else that of its extension, else empty.
     std::wstring GetContentType(const std::wstring& partName) const;

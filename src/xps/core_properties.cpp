@@ -23,9 +23,9 @@ void ReadProperty(XmlPartReader& xml, CoreProperties& properties) {
 
 }  // namespace
 
-CoreProperties CoreProperties::Read(const XmlLiteModule& xmlLite, const std::wstring& path) {
+CoreProperties CoreProperties::Read(const XmlLiteModule& xmlLite, const std::wstring& path, const ReadingWatch& watch) {
     CoreProperties properties;
-    XmlPartReader xml{xmlLite, path, XmlPartReader::Names::kLocal};
+    XmlPartReader xml{xmlLite, path, XmlPartReader::Names::kLocal, watch};
     while (xml.NextElement()) {
         if (xml.Name() != L"coreProperties") continue;
         while (xml.NextElement()) ReadProperty(xml, properties);

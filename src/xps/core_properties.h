@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/reading_watch.h"
+
 namespace zav::ornivex::printer {
 
 class XmlLiteModule;
@@ -9,7 +11,7 @@ class XmlLiteModule;
 /// The document properties of a package; each is empty when the package does not give it.
 struct CoreProperties {
     /// Throws like XmlPartReader.
-    static CoreProperties Read(const XmlLiteModule& xmlLite, const std::wstring& path);
+    static CoreProperties Read(const XmlLiteModule& xmlLite, const std::wstring& path, const ReadingWatch& watch);
 
     std::wstring creator;
     std::wstring title;

@@ -5,9 +5,10 @@
 
 namespace zav::ornivex::printer {
 
-DocumentOutline DocumentOutline::Read(const XmlLiteModule& xmlLite, const std::wstring& path) {
+DocumentOutline DocumentOutline::Read(const XmlLiteModule& xmlLite, const std::wstring& path,
+                                      const ReadingWatch& watch) {
     DocumentOutline outline;
-    for (XmlPartReader xml{xmlLite, path, XmlPartReader::Names::kQualified}; xml.NextElement();) {
+    for (XmlPartReader xml{xmlLite, path, XmlPartReader::Names::kQualified, watch}; xml.NextElement();) {
         if (xml.Name() != L"OutlineEntry") continue;
         const std::wstring level = xml.Attribute(L"OutlineLevel");
         OutlineEntry entry{LeadingInteger(level), xml.Attribute(L"Description"), xml.Attribute(L"OutlineTarget")};

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/reading_watch.h"
+
 namespace zav::ornivex::printer {
 
 class XmlLiteModule;
@@ -17,7 +19,7 @@ struct OutlineEntry {
 /// The complete outline entries of a document structure part, in their order.
 struct DocumentOutline {
     /// Throws like XmlPartReader.
-    static DocumentOutline Read(const XmlLiteModule& xmlLite, const std::wstring& path);
+    static DocumentOutline Read(const XmlLiteModule& xmlLite, const std::wstring& path, const ReadingWatch& watch);
 
     std::vector<OutlineEntry> entries;
 };

@@ -5,6 +5,7 @@
 
 #include "core/errors.h"
 #include "system/files.h"
+#include "xps/part_failures.h"
 #include "xps/part_names.h"
 #include "xps/relationships.h"
 #include "xps/xml_part_reader.h"
@@ -25,7 +26,7 @@ std::wstring RelationshipsPartOf(const std::wstring& part) {
 
 bool DocumentSequence::ReadSequence() try {
     const std::wstring sequencePart = FindSequencePart();
-    XmlPartReader xml{m_xmlLite, PartFilePath(m_folder, sequencePart), XmlPartReader::Names::kLocal};
+    XmlPartReader xml{m_xmlLite, PartFilePath(m_folder, sequencePart), XmlPartReader::Names::kLocal, m_watch};
     if (!xml.NextElement() || xml.Name() != L"FixedDocumentSequence") return false;
     while (xml.NextElement()) {
         if (xml.Name() != L"DocumentReference") continue;
@@ -39,12 +40,11 @@ bool DocumentSequence::ReadSequence() try {
 }
 
 bool DocumentSequence::ReadFixedDocument() try {
-    XmlPartReader xml{m_xmlLite, PartFilePath(m_folder, m_documentPart), XmlPartReader::Names::kLocal};
+    XmlPartReader xml{m_xmlLite, PartFilePath(m_folder, m_documentPart), XmlPartReader::Names::kLocal, m_watch};
     if (!xml.NextElement() || xml.Name() != L"FixedDocument") return false;
     // A document may name one page many times; each costs a number, and its part is read once.
     std::unordered_map<std::wstring, std::uint32_t> known;
     while (xml.NextElement()) {
-        m_watch.Check();
         if (xml.Name() != L"PageContent") continue;
         const auto source = xml.FindAttribute(L"Source");
         if (!source) continue;
@@ -58,20 +58,20 @@ bool DocumentSequence::ReadFixedDocument() try {
     return false;
 }
 
-bool DocumentSequence::ReadStructureRelationship() try {
-    const auto relationships =
-        Relationships::Read(m_xmlLite, PartFilePath(m_folder, RelationshipsPartOf(m_documentPart)));
-    const std::wstring target = relationships.GetTarget(kStructureRelationship);
-    if (!target.empty()) m_structurePath = PartFilePath(m_folder, ResolveReference(m_documentPart, target));
-    return !m_structurePath.empty();
-} catch (const std::exception&) {
-    return false;
+bool DocumentSequence::ReadStructureRelationship() {
+    return ValueIfReadable(false, [&] {
+        const auto relationships =
+            Relationships::Read(m_xmlLite, PartFilePath(m_folder, RelationshipsPartOf(m_documentPart)), m_watch);
+        const std::wstring target = relationships.GetTarget(kStructureRelationship);
+        if (!target.empty()) m_structurePath = PartFilePath(m_folder, ResolveReference(m_documentPart, target));
+        return !m_structurePath.empty();
+    });
 }
 
 // Print drivers name the sequence as they like; older readers knew only two names.
 std::wstring DocumentSequence::FindSequencePart() const {
-    const std::wstring named = ValueOr(std::wstring{}, [&] {
-        const auto relationships = Relationships::Read(m_xmlLite, PartFilePath(m_folder, L"_rels/.rels"));
+    const std::wstring named = ValueIfReadable(std::wstring{}, [&] {
+        const auto relationships = Relationships::Read(m_xmlLite, PartFilePath(m_folder, L"_rels/.rels"), m_watch);
         return ResolveReference(L"/", relationships.GetTarget(kSequenceRelationship));
     });
     for (const std::wstring& candidate : {named, std::wstring{L"/FixedDocSeq.fdseq"}}) {

@@ -19,6 +19,7 @@
 #include "xps/font_obfuscation.h"
 #include "xps/font_record.h"
 #include "xps/interleaved_parts.h"
+#include "xps/part_failures.h"
 #include "xps/part_names.h"
 #include "xps/record_file.h"
 #include "xps/zip_archive.h"
@@ -147,7 +148,7 @@ void WriteProperties(RecordFile& file, const CoreProperties& properties) {
 
 /// Each page part is read once, however often the document names it; a name's page is the first that holds it.
 Document ReadPages(const XmlLiteModule& xmlLite, const std::wstring& folder, const DocumentSequence& sequence,
-                   FontCache& fonts, const ReadingWatch& watch) {
+                   FontCache& fonts, const ReadingWatch& watch, UnpackBudget& budget) {
     Document document;
     std::vector<std::int32_t> firstPage(sequence.GetPageParts().size(), -1);
     for (std::int32_t index = 0; const std::uint32_t part : sequence.GetPages()) {
@@ -157,7 +158,7 @@ Document ReadPages(const XmlLiteModule& xmlLite, const std::wstring& folder, con
     for (std::size_t part = 0; part < sequence.GetPageParts().size(); ++part) {
         watch.Check();
         FixedPage& page = document.parts.emplace_back(
-            FixedPageReader::Parse(xmlLite, folder, sequence.GetPageParts()[part], fonts, watch));
+            FixedPageReader::Parse(xmlLite, folder, sequence.GetPageParts()[part], fonts, watch, budget));
         for (const auto& [name, point] : std::exchange(page.anchors, {}))
             document.locations.emplace(name, NamedLocation{firstPage[part], point});
     }
@@ -200,13 +201,16 @@ void WriteLinks(RecordFile& file, const Document& document, const DocumentSequen
     LinkAddress looked;
     LinkTarget target;
     for (std::int32_t index = 0; const std::uint32_t part : sequence.GetPages()) {
-        for (const auto& [address, area] : document.parts[part].links) {
-            watch.Check();
+        auto area = document.parts[part].areas.begin();
+        for (const auto& [address, count] : document.parts[part].links) {
             if (address != looked) target = TargetOf(document, *(looked = address));
-            if (target.external) {
-                file.Write("Hyperlink", index, area, *address);
-            } else if (target.location) {
-                file.Write("InternalLink", index, area, target.location->pageIndex, target.location->point);
+            for (const auto end = area + count; area != end; ++area) {
+                watch.Check();
+                if (target.external) {
+                    file.Write("Hyperlink", index, *area, *address);
+                } else if (target.location) {
+                    file.Write("InternalLink", index, *area, target.location->pageIndex, target.location->point);
+                }
             }
         }
         ++index;
@@ -227,10 +231,13 @@ std::wstring CreateLinksStructureFile(const XmlLiteModule& xmlLite, const std::w
     UnpackAndWriteFonts(file, packagePath, folder, budget, watch);
 
     ContentTypes contentTypes;
-    Attempt([&] { contentTypes.Read(xmlLite, PartFilePath(folder, L"[Content_Types].xml")); });
+    ValueIfReadable(false, [&] {
+        contentTypes.Read(xmlLite, PartFilePath(folder, L"[Content_Types].xml"), watch);
+        return true;
+    });
     // A part that cannot be read gives no records; one that is read counts against the budget like everything else.
-    WriteProperties(file, ValueOr(CoreProperties{}, [&] {
-                        return CoreProperties::Read(xmlLite, PartFilePath(folder, L"docProps/core.xml"));
+    WriteProperties(file, ValueIfReadable(CoreProperties{}, [&] {
+                        return CoreProperties::Read(xmlLite, PartFilePath(folder, L"docProps/core.xml"), watch);
                     }));
 
     DocumentSequence sequence{xmlLite, folder, watch};
@@ -238,11 +245,11 @@ std::wstring CreateLinksStructureFile(const XmlLiteModule& xmlLite, const std::w
     if (sequence.GetPages().empty()) return file.Finish();
 
     FontCache fonts{folder, contentTypes};
-    const Document document = ReadPages(xmlLite, folder, sequence, fonts, watch);
+    const Document document = ReadPages(xmlLite, folder, sequence, fonts, watch, budget);
     WritePageSizes(file, document, sequence, watch);
     if (sequence.ReadStructureRelationship())
-        WriteOutline(file, document, ValueOr(DocumentOutline{}, [&] {
-                         return DocumentOutline::Read(xmlLite, sequence.GetStructurePath());
+        WriteOutline(file, document, ValueIfReadable(DocumentOutline{}, [&] {
+                         return DocumentOutline::Read(xmlLite, sequence.GetStructurePath(), watch);
                      }));
     if (withLinks) WriteLinks(file, document, sequence, watch);
     watch.Check();

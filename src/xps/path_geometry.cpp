@@ -23,8 +23,7 @@ PageRect Enclosing(const PageRect& box, PagePoint point) {
 
 }  // namespace
 
-PathGeometry ParsePathData(std::wstring_view data) {
-    PathGeometry geometry;
+void ReadPathData(std::wstring_view data, const std::function<void(const PathSegment&)>& segment) {
     PagePoint current;
     PagePoint figureStart;
     for (GeometryScanner scanner{data}; !scanner.AtEnd();) {
@@ -32,44 +31,64 @@ PathGeometry ParsePathData(std::wstring_view data) {
             case L'M':
             case L'm':
                 figureStart = current = ReadPoint(scanner, command == L'm', current);
-                geometry.push_back({Kind::kMoveTo, current});
+                segment({Kind::kMoveTo, current});
                 break;
             case L'L':
             case L'l':
                 do {
                     current = ReadPoint(scanner, command == L'l', current);
-                    geometry.push_back({Kind::kLineTo, current});
+                    segment({Kind::kLineTo, current});
                 } while (scanner.AtNumber());
                 break;
             case L'Z':
             case L'z':
                 current = figureStart;
-                geometry.push_back({Kind::kClose});
+                segment({Kind::kClose});
                 break;
             case L'F':
             case L'f': scanner.Number(); break;
             default: throw std::runtime_error{"unknown path operator"};
         }
     }
+}
+
+PathGeometry ParsePathData(std::wstring_view data) {
+    PathGeometry geometry;
+    ReadPathData(data, [&](const PathSegment& segment) { geometry.push_back(segment); });
     return geometry;
+}
+
+bool FigureRectangles::Add(const PathSegment& segment) {
+    if (m_refused) return false;
+    const auto& [kind, point] = segment;
+    const bool figureIsOpen = m_corners > 0 && m_corners < kCornerCount;
+    if (kind == Kind::kMoveTo && !figureIsOpen) {
+        if (m_corners == kCornerCount) m_complete(m_box);
+        m_box = {point.x, point.y, point.x, point.y};
+        m_corners = 1;
+    } else if (kind == Kind::kLineTo && figureIsOpen) {
+        m_box = Enclosing(m_box, point);
+        ++m_corners;
+    } else if (kind != Kind::kClose || m_corners != kCornerCount) {
+        m_refused = true;
+    }
+    return !m_refused;
+}
+
+bool FigureRectangles::Finish() {
+    if (m_refused || m_corners != kCornerCount) return false;
+    m_complete(m_box);
+    m_corners = 0;
+    return true;
 }
 
 std::vector<PageRect> GetFigureRectangles(const PathGeometry& geometry) {
     std::vector<PageRect> boxes;
-    int corners = 0;
-    for (const auto& [kind, point] : geometry) {
-        const bool figureIsOpen = corners > 0 && corners < kCornerCount;
-        if (kind == Kind::kMoveTo && !figureIsOpen) {
-            boxes.push_back({point.x, point.y, point.x, point.y});
-            corners = 1;
-        } else if (kind == Kind::kLineTo && figureIsOpen) {
-            boxes.back() = Enclosing(boxes.back(), point);
-            ++corners;
-        } else if (kind != Kind::kClose || corners != kCornerCount) {
-            return {};
-        }
+    FigureRectangles figures{[&](const PageRect& box) { boxes.push_back(box); }};
+    for (const PathSegment& segment : geometry) {
+        if (!figures.Add(segment)) return {};
     }
-    if (corners != kCornerCount) return {};
+    if (!figures.Finish()) return {};
     return boxes;
 }
 

@@ -4,9 +4,9 @@
 
 namespace zav::ornivex::printer {
 
-Relationships Relationships::Read(const XmlLiteModule& xmlLite, const std::wstring& path) {
+Relationships Relationships::Read(const XmlLiteModule& xmlLite, const std::wstring& path, const ReadingWatch& watch) {
     Relationships relationships;
-    for (XmlPartReader xml{xmlLite, path, XmlPartReader::Names::kQualified}; xml.NextElement();) {
+    for (XmlPartReader xml{xmlLite, path, XmlPartReader::Names::kQualified, watch}; xml.NextElement();) {
         if (xml.Name() != L"Relationships") continue;
         for (const int depth = xml.Depth(); xml.NextWithin(depth);) {
             if (xml.AtStartTag() && xml.Name() == L"Relationship")

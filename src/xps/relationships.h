@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include "core/reading_watch.h"
+
 namespace zav::ornivex::printer {
 
 class XmlLiteModule;
@@ -11,7 +13,7 @@ class XmlLiteModule;
 class Relationships {
 public:
     /// Throws like XmlPartReader.
-    static Relationships Read(const XmlLiteModule& xmlLite, const std::wstring& path);
+    static Relationships Read(const XmlLiteModule& xmlLite, const std::wstring& path, const ReadingWatch& watch);
 
     /// Empty when there is no relationship of that type.
     std::wstring GetTarget(const std::wstring& type) const;

@@ -1,6 +1,7 @@
 #include "xps/xml_part_reader.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace zav::ornivex::printer {
 namespace {
@@ -11,7 +12,8 @@ void Require(HRESULT result, const char* message) {
 
 }  // namespace
 
-XmlPartReader::XmlPartReader(const XmlLiteModule& xmlLite, const std::wstring& path, Names names) : m_names{names} {
+XmlPartReader::XmlPartReader(const XmlLiteModule& xmlLite, const std::wstring& path, Names names, ReadingWatch watch)
+    : m_names{names}, m_watch{std::move(watch)} {
     Require(m_stream.Open(path), "Could not open XML file");
     Require(xmlLite.CreateReader(m_reader.GetAddressOf()), "Could not create XML reader");
     Require(m_reader->SetInput(&m_stream), "Could not set XML input");
@@ -19,6 +21,7 @@ XmlPartReader::XmlPartReader(const XmlLiteModule& xmlLite, const std::wstring& p
 
 bool XmlPartReader::Next() {
     while (!m_ended && m_reader->Read(&m_type) == S_OK) {
+        m_watch.Check();
         if (AtStartTag() || AtEndTag()) {
             EnterTag();
             return true;
@@ -59,8 +62,13 @@ void XmlPartReader::AddAttributePair(std::map<std::wstring, std::wstring>& map, 
 }
 
 std::optional<std::wstring> XmlPartReader::FindAttribute(std::wstring_view localName) {
+    if (const auto value = FindAttributeView(localName)) return std::wstring{*value};
+    return std::nullopt;
+}
+
+std::optional<std::wstring_view> XmlPartReader::FindAttributeView(std::wstring_view localName) {
     for (HRESULT moved = m_reader->MoveToFirstAttribute(); moved == S_OK; moved = m_reader->MoveToNextAttribute()) {
-        if (AttributeIs(localName) && !m_reader->IsDefault()) return Value();
+        if (AttributeIs(localName) && !m_reader->IsDefault()) return ValueView();
     }
     return std::nullopt;
 }
@@ -91,10 +99,15 @@ bool XmlPartReader::AttributeIs(std::wstring_view localName) {
 }
 
 std::optional<std::wstring> XmlPartReader::Value() {
+    if (const auto value = ValueView()) return std::wstring{*value};
+    return std::nullopt;
+}
+
+std::optional<std::wstring_view> XmlPartReader::ValueView() {
     const wchar_t* value = nullptr;
     UINT length = 0;
     if (FAILED(m_reader->GetValue(&value, &length))) return std::nullopt;
-    return std::wstring{value, length};
+    return std::wstring_view{value, length};
 }
 
 }  // namespace zav::ornivex::printer

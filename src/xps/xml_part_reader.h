@@ -7,19 +7,22 @@
 #include <string>
 #include <string_view>
 
+#include "core/reading_watch.h"
 #include "system/xml_lite_module.h"
 #include "xps/utf8_stream.h"
 
 namespace zav::ornivex::printer {
 
 /// Walks the start tags, end tags and texts of an XML part. Damage ends the walk quietly, like the end of the part.
-/// Throws std::runtime_error when the part cannot be opened or the parser withholds a name or a text.
+/// Throws std::runtime_error when the part cannot be opened or the parser withholds a name or a text, and
+/// ReadingAbandoned as `watch` does: it looks at the watch at every node that the parser reads, so that no walk,
+/// however much of the part it passes over, outlasts the conversion.
 class XmlPartReader {
 public:
     /// Which of an element's names Name() gives.
     enum class Names { kLocal, kQualified };
 
-    XmlPartReader(const XmlLiteModule& xmlLite, const std::wstring& path, Names names);
+    XmlPartReader(const XmlLiteModule& xmlLite, const std::wstring& path, Names names, ReadingWatch watch);
     XmlPartReader(const XmlPartReader&) = delete;
     XmlPartReader& operator=(const XmlPartReader&) = delete;
 
@@ -46,6 +49,9 @@ public:
     void AddAttributePair(std::map<std::wstring, std::wstring>& map, const wchar_t* keyName, const wchar_t* valueName);
     /// The value of the start tag's first attribute of that local name.
     std::optional<std::wstring> FindAttribute(std::wstring_view localName);
+    /// The same without a copy, for a value that may be as large as the part: it is valid until the reader moves on,
+    /// to another node or attribute.
+    std::optional<std::wstring_view> FindAttributeView(std::wstring_view localName);
     /// The same, but only when that attribute comes first.
     std::optional<std::wstring> FirstAttribute(std::wstring_view localName);
 
@@ -53,10 +59,12 @@ private:
     void EnterTag();
     bool AttributeIs(std::wstring_view localName);
     std::optional<std::wstring> Value();
+    std::optional<std::wstring_view> ValueView();
 
     Utf8Stream m_stream;
     Microsoft::WRL::ComPtr<IXmlReader> m_reader;
     Names m_names;
+    ReadingWatch m_watch;
     XmlNodeType m_type = XmlNodeType_None;
     std::wstring m_name;
     bool m_isEmpty = false;

@@ -137,7 +137,8 @@ TEST(FontCache, ReadsEachPartAtMostOnceHoweverThePagesNameIt) {
     types.Read(XmlLiteModule{},
                WriteTestFile(L"types.xml",
                              "<Types><Default Extension='odttf' "
-                             "ContentType='application/vnd.ms-package.obfuscated-opentype'/></Types>"));
+                             "ContentType='application/vnd.ms-package.obfuscated-opentype'/></Types>"),
+               {});
     FontCache fonts{TestPath(L"package\\"), types};
     const auto width = [&](const std::string& fontUri) {
         return ValueOr(-1.0, [&] { return fonts.Measure(L"AB", Wide(fontUri), 16).width; });
@@ -170,7 +171,8 @@ TEST(FontCache, HoldsFontsOnlyUpToItsBudgetAndReadsAgainWhatMadeRoom) {
     types.Read(XmlLiteModule{},
                WriteTestFile(L"types.xml",
                              "<Types><Default Extension='odttf' "
-                             "ContentType='application/vnd.ms-package.obfuscated-opentype'/></Types>"));
+                             "ContentType='application/vnd.ms-package.obfuscated-opentype'/></Types>"),
+               {});
     const auto memoryInUse = [] {
         PROCESS_MEMORY_COUNTERS counters{};
         GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);

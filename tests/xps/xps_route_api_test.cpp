@@ -1,6 +1,7 @@
 #include <psapi.h>
 
 #include <chrono>
+#include <memory>
 #include <sstream>
 
 #include "support/font_builder.h"
@@ -216,6 +217,83 @@ TEST(XpsRoute, AHostilePackageEndsWithinItsTimeOutsAndBoundsWithAClearResult) {
         EXPECT_LT(ReadFigures(TestPath(L"peak")).peakMegabytes, 200);
         ExpectNothingLeftBehind(kHelper);
     }
+}
+
+TEST(XpsRoute, AGigabyteOfEmptyElementsEndsWithinTheTimeOutsWhicheverPartHoldsIt) {
+    constexpr std::uint32_t kElements = 250'000'000;  // A gigabyte of "<a/>".
+    // Room in the budget for the elements, as the package is large.
+    const ZipEntry noise{.name = "noise", .data = Noise(std::size_t{7} << 20), .deflated = false};
+    const auto withElements = [&](const std::string& part, const std::string& data, const std::string& before) {
+        XpsPackage package{{""}};
+        package["noise"] = noise;
+        package[part].data = data;
+        package[part].repeated = {.at = data.find(before), .text = "<a/>", .count = kElements};
+        return package.Bytes();
+    };
+    const std::string page = "Documents/1/Pages/1.fpage";
+    XpsPackage outlined{{""}};
+    outlined.SetOutline("");
+    const std::string outline = outlined["Documents/1/Structure/DocStructure.struct"].data;
+    const auto withOutline = [&] {
+        XpsPackage package = outlined;
+        package["noise"] = noise;
+        const std::string part = "Documents/1/Structure/DocStructure.struct";
+        package[part].repeated = {.at = outline.find("</DocumentOutline>"), .text = "<a/>", .count = kElements};
+        return package.Bytes();
+    };
+    const std::pair<const char*, std::function<std::string()>> cases[] = {
+        {"below a Path with an address",
+         [&] {
+             return withElements(page,
+                                 PageMarkup("<Path FixedPage.NavigateUri='https://a' Data='M 0,0 L 9,0 9,9 0,9 Z'>"
+                                            "</Path>"),
+                                 "</Path>");
+         }},
+        {"in a Canvas.RenderTransform",
+         [&] {
+             return withElements(page, PageMarkup("<Canvas><Canvas.RenderTransform></Canvas.RenderTransform></Canvas>"),
+                                 "</Canvas.RenderTransform>");
+         }},
+        {"in the content types",
+         [&] { return withElements("[Content_Types].xml", XpsPackage{{""}}["[Content_Types].xml"].data, "</Types>"); }},
+        {"in the core properties",
+         [&] {
+             return withElements("docProps/core.xml", "<coreProperties><title>t</title></coreProperties>",
+                                 "</coreProperties>");
+         }},
+        {"in the outline", withOutline},
+    };
+    // All at once, each in a process of its own, which makes the test no longer than its slowest case.
+    std::vector<std::unique_ptr<RoleProcess>> conversions;
+    for (int number = 0; const auto& [what, bytes] : cases) {
+        const std::wstring name = std::to_wstring(number++);
+        conversions.push_back(std::make_unique<RoleProcess>(
+            L"ConvertWithShortTimeOuts",
+            RoleArguments{WriteTestFile(L"elements" + name + L".xps", bytes()), TestPath(L"figures" + name)}));
+    }
+    constexpr long kGrace = 3000;
+    for (int number = 0; const auto& [what, bytes] : cases) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(conversions[number]->Wait(), prnConversionInitTimeout);
+        EXPECT_LT(ReadFigures(TestPath(L"figures" + std::to_wstring(number++))).printOutMilliseconds,
+                  kFileTimeout + kGrace);
+    }
+    ExpectNothingLeftBehind(kHelper);
+}
+
+TEST(XpsRoute, APageOfManyFiguresCostsAFewBytesForEachOfItsOwn) {
+    constexpr std::string_view kFigure = "M 0,0 L 9,0 9,9 0,9 Z ";
+    constexpr std::uint32_t kFigures = 200'000'000 / kFigure.size();
+    XpsPackage package{{"<Path FixedPage.NavigateUri='https://a' Data=''/>"}};
+    // Room in the budget for the figures' text, and for some of their areas.
+    package["noise"] = {.name = "noise", .data = Noise(1'500'000), .deflated = false};
+    ZipEntry& page = package["Documents/1/Pages/1.fpage"];
+    page.repeated = {.at = page.data.find("'/>"), .text = std::string{kFigure}, .count = kFigures};
+    const RoleProcess conversion{L"ConvertWithShortTimeOuts",
+                                 {WriteTestFile(L"figures.xps", package.Bytes()), TestPath(L"figures"), L"60000"}};
+    EXPECT_EQ(conversion.Wait(), prnConversionCannotCreateTempData);
+    EXPECT_LT(ReadFigures(TestPath(L"figures")).peakMegabytes, 1500);
+    ExpectNothingLeftBehind(kHelper);
 }
 
 TEST(XpsRoute, PrintOutReturnsInTimeAndWhatItLeavesIsDeletedAfterwards) {
