@@ -1,7 +1,7 @@
 // Time and memory of the links writer on packages made to cost much, each at
 // two sizes, the larger unpacking to kScale times what the smaller does: one
 // address over many areas (the figures of a Path and the Paths of a Canvas),
-// and entry names that make folders in folders.
+// entry names that make folders in folders, and one Path of many figures.
 #include <windows.h>
 
 #include "links_writer.h"
@@ -19,6 +19,7 @@ constexpr std::size_t kAddressCharactersPerArea = 10;
 constexpr int kFewFolderEntries = 10;
 constexpr int kFoldersPerEntry = 100;
 constexpr int kScale = 10;
+constexpr std::size_t kFewFigureBytes = 2'000'000;
 
 /// The address makes no record, so that the links file, which the budget
 /// bounds, does not cut the reading short.
@@ -33,6 +34,19 @@ std::wstring WriteAddressPackage(int areas) {
     const XpsPackage package{{"<Path FixedPage.NavigateUri='" + address + "' Data='" + figures +
                               "'/><Canvas FixedPage.NavigateUri='" + address + "'>" + paths + "</Canvas>"}};
     return WriteTestFile(L"address" + std::to_wstring(areas) + L".xps", package.Bytes());
+}
+
+/// Figures of an address that makes no record, as in the address package. Gives
+/// what the package unpacks to in `unpacked`.
+std::wstring WriteFiguresPackage(std::size_t bytes, double& unpacked) {
+    constexpr std::string_view kFigure = "M 0,0 L 9,0 9,9 0,9 Z ";
+    XpsPackage package{{"<Path FixedPage.NavigateUri='mailto:a' Data=''/>"}};
+    ZipEntry& page = package["Documents/1/Pages/1.fpage"];
+    page.repeated = {.at = page.data.find("'/>"),
+                     .text = std::string{kFigure},
+                     .count = static_cast<std::uint32_t>(bytes / kFigure.size())};
+    unpacked = static_cast<double>(bytes);
+    return WriteTestFile(L"figures" + std::to_wstring(bytes) + L".xps", package.Bytes());
 }
 
 std::wstring WriteFolderPackage(int entries) {
@@ -77,6 +91,17 @@ extern "C" int wmain() {
     Report("folders_growth_ratio", folders.growthRatio);
     Report("folders_peak_mb", folders.peakMegabytes);
     Report("folders_memory_growth_ratio", folders.peakMegabytes / folders.fewPeakMegabytes);
+
+    // A page's figures cost memory in proportion to their bytes, and little of it.
+    double fewBytes = 0;
+    double manyBytes = 0;
+    const std::wstring fewFigures = WriteFiguresPackage(kFewFigureBytes, fewBytes);
+    const std::wstring manyFigures = WriteFiguresPackage(kScale * kFewFigureBytes, manyBytes);
+    const double fewAbove = LinksWriterPeakMegabytes(fewFigures) - emptyPeak;
+    const double manyAbove = LinksWriterPeakMegabytes(manyFigures) - emptyPeak;
+    constexpr double kBytesPerMegabyte = 1 << 20;
+    Report("figures_memory_per_unpacked_byte", manyAbove * kBytesPerMegabyte / manyBytes);
+    Report("figures_memory_growth_ratio", (manyAbove / manyBytes) / (fewAbove / fewBytes));
     return 0;
 }
 

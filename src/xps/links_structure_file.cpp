@@ -22,6 +22,7 @@
 #include "xps/part_failures.h"
 #include "xps/part_names.h"
 #include "xps/record_file.h"
+#include "xps/unpack_plan.h"
 #include "xps/zip_archive.h"
 
 namespace zav::ornivex::printer {
@@ -61,49 +62,15 @@ struct UnpackedPart {
     std::wstring name;
 };
 
-/// What unpacking a package will write, as its central directory tells it.
-struct UnpackPlan {
-    std::vector<bool> pieces;  ///< By entry: whether it is a piece of a part stored as pieces.
-    std::vector<InterleavedParts::Part> joined;
-};
-
-/// Takes from `budget` all that the package's entries claim, so that a package that passes it is refused before
-/// anything is written. A part stored as pieces counts as the one part that they make.
-UnpackPlan PlanUnpacking(ZipArchive& package, UnpackBudget& budget, const ReadingWatch& watch) {
-    UnpackPlan plan{std::vector<bool>(package.EntryCount())};
-    InterleavedParts interleaved;
-    std::map<std::size_t, std::uint64_t> pieceSizes;
-    for (std::size_t index = 0; index < package.EntryCount(); ++index) {
-        watch.Check();
-        ZipEntryClaim claim;
-        if (package.GetZipEntryClaim(index, claim) != ZipResult::kOk) continue;
-        if (interleaved.Add(claim.name, index)) {
-            if (!UnpackBudget::FitsPart(claim.uncompressedSize)) throw PackageTooLarge{};
-            plan.pieces[index] = true;
-            pieceSizes.emplace(index, claim.uncompressedSize);
-        } else if (!budget.TakePart(claim.uncompressedSize)) {
-            throw PackageTooLarge{};
-        }
-    }
-    plan.joined = interleaved.Join();
-    for (const InterleavedParts::Part& part : plan.joined) {
-        std::uint64_t size = 0;
-        for (const std::size_t index : part.entries) {
-            // Each piece fits a part, so the sum cannot overflow before it is refused.
-            size += pieceSizes.at(index);
-            if (!UnpackBudget::FitsPart(size)) throw PackageTooLarge{};
-        }
-        if (!budget.TakePart(size)) throw PackageTooLarge{};
-    }
-    return plan;
-}
-
 /// Unpacks every part of the package into `folder`, those stored as pieces joined. Gives the font parts in the order
 /// of their first entries.
 std::vector<UnpackedPart> Unpack(const std::wstring& packagePath, const std::wstring& folder, UnpackBudget& budget,
                                  const ReadingWatch& watch) {
     ZipArchive package{packagePath};
-    const auto [pieces, joined] = PlanUnpacking(package, budget, watch);
+    const auto claimOf = [&](std::size_t index, ZipEntryClaim& claim) {
+        return package.GetZipEntryClaim(index, claim) == ZipResult::kOk;
+    };
+    const auto [pieces, joined] = PlanUnpacking(package.EntryCount(), claimOf, budget, watch);
     std::vector<UnpackedPart> fonts;
     for (std::size_t index = 0; index < package.EntryCount(); ++index) {
         watch.Check();

@@ -10,6 +10,7 @@
 
 #include "core/unique_handle.h"
 #include "system/unpack_budget.h"
+#include "xps/unpack_plan.h"
 #include "xps/zip_source.h"
 
 namespace zav::ornivex::printer {
@@ -35,12 +36,6 @@ struct ZipEntryInfo {
     std::uint64_t compressedSize = 0;
     std::uint64_t uncompressedSize = 0;
     bool encrypted = false;
-};
-
-/// What the central directory says of an entry, known before any of it is unpacked.
-struct ZipEntryClaim {
-    std::wstring name;  ///< Sanitised.
-    std::uint64_t uncompressedSize = 0;
 };
 
 /// Unpacks a zip archive entry by entry. A failure with one entry does not keep the others from being read.

@@ -4,6 +4,7 @@
 
 #include "support/font_builder.h"
 #include "support/help_file.h"
+#include "support/zip_builder.h"
 
 using namespace zav::ornivex::printer::test;
 
@@ -28,6 +29,12 @@ int main(int, char** argv) {
         {"pieces",
          {"a/1.fpage/[1].piece\nb\na/1.fpage/[0].PIECE\na/1.fpage/[2].last.piece\nc/[0].last.piece",
           "x/[0].piece\nx/[1].piece\nx/[01].last.piece"}},
+        {"unpack_plan",
+         {BuildZip({{.name = "a/[1].last.piece", .data = "bc"},
+                    {.name = "b", .data = "x"},
+                    {.name = "a/[0].piece", .data = "a"},
+                    {.name = "c/", .attributes = 16}}),
+          BuildZip({{.name = "big", .data = "x", .claimedSize = 70u << 20}, {.name = "../x/[0].last.piece"}})}},
     };
     for (const auto& [reader, inputs] : seeds) {
         const std::filesystem::path folder = std::filesystem::path{argv[1]} / reader;
