@@ -4,6 +4,8 @@
 // a user.
 #include <windows.h>
 
+#include <random>
+
 #include "core/event.h"
 #include "core/unique_handle.h"
 #include "support/jobs.h"
@@ -97,6 +99,35 @@ void KillAnnouncers(int count, std::vector<std::string>& wrong) {
     }
 }
 
+// Runs jobs whose hosts they share, among clients that are killed in mid-job. A killed client's copies stay and its
+// PowerPoint may run on, as the README says; so those clients work in a folder of their own, and what they leave is
+// ended and removed, as a user would, once none of the user's conversions runs.
+void ShareHosts(int count, std::vector<std::string>& wrong) {
+    HelperProcess sharers[kProcesses];
+    const int jobs = std::max(kProcesses * 8, count / 5);
+    for (int index = 0; index < kProcesses; ++index)
+        LaunchClient(sharers[index], {L"share", std::to_wstring(index), std::to_wstring((jobs + index) / kProcesses)});
+
+    const std::wstring killedTemp = WorkingFolder() + L"..\\..\\killed-clients";
+    CreateDirectoryW(killedTemp.c_str(), nullptr);
+    std::mt19937 random{std::random_device{}()};
+    for (int index = 0; index < std::max(2, count / 50); ++index) {
+        SetEnvironmentVariableW(L"TMP", killedTemp.c_str());
+        HelperProcess killed;
+        LaunchClient(killed, {L"share-die", L"killed-" + std::to_wstring(index)});
+        SetEnvironmentVariableW(L"TMP", nullptr);
+        // At any point of its job, often while the host prints; a quick job may have ended by then.
+        killed.Wait(std::uniform_int_distribution<DWORD>{500, 4000}(random));
+        TerminateProcess(killed.Handle(), 1);
+        killed.Wait(INFINITE);
+    }
+    for (const HelperProcess& sharer : sharers) {
+        if (!sharer.Wait(INFINITE) || sharer.ExitCode() != 0u) wrong.push_back("a sharing client did not finish");
+    }
+    if (!WaitUntil([] { return RunningHosts().empty(); })) EndProcesses(L"POWERPNT.EXE");
+    DeleteFolder(killedTemp, true);
+}
+
 int Soak(int count) {
     const HungReceiver hung;
     const UniqueHandle done{CreateEventW(nullptr, TRUE, FALSE, L"soak-done")};
@@ -112,6 +143,7 @@ int Soak(int count) {
     for (const HelperProcess& client : clients) {
         if (!client.Wait(INFINITE) || client.ExitCode() != 0u) crashedClients.push_back("a client did not finish");
     }
+    ShareHosts(count, crashedClients);
     SetEvent(done.Get());
     if (!watcher.Wait(INFINITE) || watcher.ExitCode() != 0u) crashedClients.push_back("the watcher did not finish");
     WaitUntil([] { return RunningHosts().empty(); });
@@ -123,6 +155,12 @@ int Soak(int count) {
 
     std::printf("conversions %zu\n",
                 JournalEntries("soak", "right job").size() + JournalEntries("soak", "wrong job").size());
+    std::printf("shared_host_conversions %zu\n",
+                JournalEntries("soak", "right share").size() + JournalEntries("soak", "wrong share").size());
+    const std::vector<std::string> sharedFailures = JournalEntries("soak", "shared-failed ");
+    for (const std::string& failure : sharedFailures)
+        std::fprintf(stderr, "shared_host_failure: %s\n", failure.c_str());
+    std::printf("shared_host_failures %zu\n", sharedFailures.size());
     int findings = Report("wrong_results", wrong);
     findings += Report("hangs", JournalEntries("soak", "hang "));
     findings += Report("leaked_processes", RunningHosts());

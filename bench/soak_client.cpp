@@ -2,6 +2,8 @@
 // with a host that crashes, hangs or refuses, and notes what it finds in the journal "soak".
 // soak_client watch: watches every job until the event "soak-done", and notes those that it never saw end.
 // soak_client die NAME: announces a job of its own and dies at the job's start.
+// soak_client share INDEX COUNT: converts on several threads over the routes whose jobs share one host, with faults.
+// soak_client share-die NAME: converts one such job, until the soak kills it.
 #include <windows.h>
 
 #include <objbase.h>
@@ -32,6 +34,10 @@ struct Stage {
     int jobCount;
     int faultEvery;
     bool withAutomation = true;
+    const std::vector<Route>* routes = &Routes();
+    /// The jobs share their hosts, so that one's fault may fail another: only a PDF with a page that is not the job's
+    /// own, or a converted one without all of them, is wrong.
+    bool sharedHosts = false;
 };
 
 // Gives a job its host to itself: holds the host's queue for all processes, and has every process of the host that
@@ -58,7 +64,12 @@ private:
     HANDLE m_queue;
 };
 
-void RunJob(const Route& route, const Fault* fault, const std::string& name) {
+bool HoldsOthersPages(const std::wstring& output, const std::string& name) {
+    return std::ranges::any_of(PdfPageTexts(output),
+                               [&](const std::string& page) { return !page.starts_with(name + " page "); });
+}
+
+void RunJob(const Route& route, const Fault* fault, const std::string& name, bool sharedHost) {
     const std::string script = "pages 2\ntext " + name + '\n' + (fault ? fault->script : "");
     const std::wstring input = route.writeInput(Wide(name) + route.extension, script);
     const std::wstring output = input + L".pdf";
@@ -80,10 +91,15 @@ void RunJob(const Route& route, const Fault* fault, const std::string& name) {
 
     const Outcome outcome = Convert(*job, input, output);
     alone.reset();
-    const bool right =
-        fault && fault->result != 0
-            ? outcome == FailedWith(fault->result)
-            : outcome == kConverted && PdfPageTexts(output) == std::vector{name + " page 1", name + " page 2"};
+    const bool converted =
+        outcome == kConverted && PdfPageTexts(output) == std::vector{name + " page 1", name + " page 2"};
+    bool right = fault && fault->result != 0 ? outcome == FailedWith(fault->result) : converted;
+    if (sharedHost) {
+        right = outcome == kConverted ? converted : !HoldsOthersPages(output, name);
+        if (outcome != kConverted)
+            Note("shared-failed " + name + ' ' + route.name + " (" + (fault ? fault->script : "no fault") +
+                 "): " + testing::PrintToString(outcome));
+    }
     Note(right ? "right " + name
                : "wrong " + name + ' ' + route.name + " (" + (fault ? fault->script : "no fault") +
                      "): " + testing::PrintToString(outcome));
@@ -105,13 +121,14 @@ void RunJobs(const std::string& client, const Stage& stage) {
         threads.emplace_back([&] {
             CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
             for (int turn; (turn = next++) < stage.jobCount;) {
-                const int number = order[turn], round = number / static_cast<int>(Routes().size());
-                const Route& route = Routes()[number % Routes().size()];
+                const std::vector<Route>& routes = *stage.routes;
+                const int number = order[turn], round = number / static_cast<int>(routes.size());
+                const Route& route = routes[number % routes.size()];
                 if (route.automated && !stage.withAutomation) continue;
-                const bool faulty = (number % Routes().size() + round) % stage.faultEvery == 0;
+                const bool faulty = (number % routes.size() + round) % stage.faultEvery == 0;
                 since = GetTickCount64();
                 RunJob(route, faulty ? &route.faults[round / stage.faultEvery % route.faults.size()] : nullptr,
-                       prefix + std::to_string(number));
+                       prefix + std::to_string(number), stage.sharedHosts);
             }
             CoUninitialize();
             since = 0;
@@ -232,12 +249,27 @@ int Die(const std::string& name) {
     return 0;
 }
 
+// A client that is killed while its job may be printing in the host that other jobs share.
+int ConvertUntilKilled(const std::string& name) {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    const Route& route = SharingRoutes()[name.back() % SharingRoutes().size()];
+    const std::wstring input =
+        route.writeInput(Wide(name) + route.extension, "pages 2\ntext " + name + "\ndelay before-init 1000");
+    Convert(*route.makeJob(), input, input + L".pdf");
+    return 0;
+}
+
 }  // namespace
 
 extern "C" int wmain(int argc, wchar_t** argv) {
     const std::string mode = argc > 1 ? Utf8(argv[1]) : "";
     if (mode == "watch") return Watch();
     if (mode == "die" && argc == 3) return Die(Utf8(argv[2]));
+    if (mode == "share-die" && argc == 3) return ConvertUntilKilled(Utf8(argv[2]));
+    if (mode == "share" && argc == 4) {
+        RunJobs(Utf8(argv[2]), {"share", std::stoi(argv[3]), kFaultEvery, true, &SharingRoutes(), true});
+        return 0;
+    }
     RunClient(mode, std::stoi(argv[2]));
     return 0;
 }

@@ -3,6 +3,8 @@
 
 #include <shlwapi.h>
 
+#include <thread>
+
 #include "printer/print_file.h"
 #include "support/arguments.h"
 #include "support/journal.h"
@@ -31,6 +33,69 @@ int PrintInSecondProcess(const Script& script) {
     CloseHandle(second.hProcess);
     return static_cast<int>(exitCode);
 }
+
+// A single-instance program: the first process prints what it is given and every document that the later ones hand it,
+// each on a thread of its own, and exits once none is left; the later ones exit as soon as it has taken theirs.
+class SingleInstance {
+public:
+    int Run(const std::wstring& path, const std::wstring& printer) {
+        WaitForSingleObject(m_lock, INFINITE);
+        if (const HWND running = FindWindowW(kClass, nullptr)) {
+            std::wstring request = path + L'\n' + printer;
+            COPYDATASTRUCT data{0, static_cast<DWORD>((request.size() + 1) * sizeof(wchar_t)), request.data()};
+            SendMessageW(running, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data));
+            ReleaseMutex(m_lock);
+            return 0;
+        }
+        const WNDCLASSW windowClass{.lpfnWndProc = Procedure, .lpszClassName = kClass};
+        RegisterClassW(&windowClass);
+        m_window = CreateWindowW(kClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+        instance = this;
+        Print(path, printer);
+        ReleaseMutex(m_lock);
+        for (MSG message; GetMessageW(&message, nullptr, 0, 0) > 0;) {
+            if (message.message == kPrinted && --m_printing == 0 && IsDone()) break;
+            DispatchMessageW(&message);
+        }
+        return 0;
+    }
+
+private:
+    static constexpr const wchar_t* kClass = L"DocprintInstance";
+    static constexpr UINT kPrinted = WM_APP;
+
+    void Print(const std::wstring& path, const std::wstring& printer) {
+        ++m_printing;
+        std::thread{[this, path, printer] {
+            PrintFile(path, printer, Renderer::kLibreOffice);
+            PostMessageW(m_window, kPrinted, 0, 0);
+        }}.detach();
+    }
+
+    // Whether no document came meanwhile. Handing one over takes the lock, so none comes after.
+    bool IsDone() {
+        while (MsgWaitForMultipleObjects(1, &m_lock, FALSE, INFINITE, QS_SENDMESSAGE) != WAIT_OBJECT_0) {
+            MSG message;
+            PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);
+        }
+        if (m_printing == 0) DestroyWindow(m_window);
+        ReleaseMutex(m_lock);
+        return m_printing == 0;
+    }
+
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message != WM_COPYDATA) return DefWindowProcW(window, message, wParam, lParam);
+        const std::wstring request{static_cast<const wchar_t*>(reinterpret_cast<COPYDATASTRUCT*>(lParam)->lpData)};
+        const std::size_t split = request.find(L'\n');
+        instance->Print(request.substr(0, split), request.substr(split + 1));
+        return TRUE;
+    }
+
+    static inline SingleInstance* instance = nullptr;
+    const HANDLE m_lock = CreateMutexW(nullptr, FALSE, L"Docprint-single-instance");
+    HWND m_window = nullptr;
+    int m_printing = 0;  // Touched by the window's thread alone.
+};
 
 LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_DESTROY) PostQuitMessage(0);
@@ -72,6 +137,7 @@ int main() {
     const bool lingers = verb == L"/open" || script.Has("linger");
     if (lingers) OpenWindow(path);
     int exitCode = 0;
+    if (verb != L"/open" && script.Has("single-instance")) return SingleInstance{}.Run(path, printer);
     if (verb != L"/open")
         exitCode =
             script.Has("hand-off") ? PrintInSecondProcess(script) : PrintFile(path, printer, Renderer::kLibreOffice);

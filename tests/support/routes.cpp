@@ -109,7 +109,25 @@ std::vector<Route> MakeRoutes() {
     return routes;
 }
 
+std::wstring WriteSingleInstanceDocument(std::wstring_view name, std::string_view script) {
+    return WriteDocument(name, "single-instance\n" + std::string{script});
+}
+
+std::vector<Route> MakeSharingRoutes() {
+    return {
+        {"powerpoint-shared", L".pptx", MakeWith(&CPowerPointPrintJob::Set_EnableConversionRequestQueueing, 0),
+         PrintFaults(-35, -37), kAutomated},
+        {"shell-single-instance", L".prnto", Make<CGenericPrintJob>, PrintFaults(-35, -34), !kAutomated,
+         WriteSingleInstanceDocument},
+    };
+}
+
 }  // namespace
+
+const std::vector<Route>& SharingRoutes() {
+    static const std::vector<Route> routes = MakeSharingRoutes();
+    return routes;
+}
 
 const std::vector<Route>& Routes() {
     static const std::vector<Route> routes = MakeRoutes();

@@ -44,4 +44,7 @@ struct Route {
 /// Every route of the library.
 const std::vector<Route>& Routes();
 
+/// Routes whose jobs share one host: PowerPoint without its queue, and a shell program that runs only once.
+const std::vector<Route>& SharingRoutes();
+
 }  // namespace zav::ornivex::printer::test
