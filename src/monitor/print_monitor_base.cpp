@@ -10,6 +10,7 @@
 #include "core/text.h"
 #include "monitor/exchange_file.h"
 #include "monitor/print_events.h"
+#include "system/device_names.h"
 #include "system/files.h"
 #include "system/processes.h"
 
@@ -360,7 +361,9 @@ bool CPrintMonitorBase::RefuseOutputName(const _t_BCastOption& record) {
         inputs.push_back(FileOfInput(std::wstring{TextOrEmpty(m_request->GetInputFile())}));
     }
     const std::wstring output = record.outputFileName;
-    if (std::ranges::none_of(inputs, [&](const std::wstring& input) { return IsSameFile(output, input); }))
+    // Into a device the printer writes nothing, and reports success.
+    if (!IsDeviceName(FileNameOf(output)) &&
+        std::ranges::none_of(inputs, [&](const std::wstring& input) { return IsSameFile(output, input); }))
         return false;
     m_outputNameRefused = true;
     return true;

@@ -78,7 +78,8 @@ public:
     void SetInitializationTimeout(DWORD ms) { m_initializationTimeout = ms; }
 
     /// Adds files that the job reads besides the request's input. A listener that makes one of them, or the input, the
-    /// output fails the job, with an invalid output name, before the printer writes over it.
+    /// output fails the job, with an invalid output name, before the printer writes over it; so does one that names a
+    /// device.
     void AddOtherInputs(const std::vector<std::wstring>& files);
     LRESULT OnEvent(HWND window, UINT message, WPARAM jobId, LPARAM value) override;
 
@@ -115,7 +116,7 @@ private:
     std::optional<JobRecordFile> ReadOwnRecord(DWORD jobId, HWND window, _t_BCastOption& record) const;
     bool FillFromRequest(_t_BCastOption& record) const;
     void FollowOutputName(const _t_BCastOption& record);
-    /// Whether the record's output name leads to one of the job's inputs. It is then refused.
+    /// Whether the record's output name leads to one of the job's inputs or to a device. It is then refused.
     bool RefuseOutputName(const _t_BCastOption& record);
 
     const core::CUID m_jobUid;

@@ -264,17 +264,19 @@ TEST(PrintOut, ASoundJobBesideItsInputConvertsAndKeepsItOnEveryRoute) {
     }
 }
 
-TEST(PrintOut, AListenerThatMakesTheInputTheOutputFailsTheJobOnEveryPrintingRoute) {
-    // Whose listener renames the job, and at which event.
+TEST(PrintOut, AListenerThatMakesTheInputOrADeviceTheOutputFailsTheJobOnEveryPrintingRoute) {
+    // Whose listener renames the job, at which event, and to what: the input unless it says otherwise.
     const struct {
         std::string name;
         bool watcher;
         std::string event;
         Outcome outcome;
         prnPrinterResult printerResult;
+        const wchar_t* device = nullptr;
     } cases[] = {
         {"the job's at PrintInit", false, "init", FailedWith(-5), prnPrinterInvalidOutputName},
         {"the job's at PrintUpdate", false, "update", FailedWith(-5), prnPrinterInvalidOutputName},
+        {"the job's, to a device", false, "init", FailedWith(-5), prnPrinterInvalidOutputName, L"Nul.report.pdf"},
         // A watcher's changes never reach a conversion's own job.
         {"a printer monitor's", true, "init", kConverted, prnPrinterSuccess},
     };
@@ -290,7 +292,7 @@ TEST(PrintOut, AListenerThatMakesTheInputTheOutputFailsTheJobOnEveryPrintingRout
             int inits = 0;
             log.respond = [&](const std::string& event, CPrintJobInfo* info) {
                 if (info && event == "init" && ++inits == (row.event == "update" ? 2 : 1))
-                    info->SetOutputFileName(input.c_str());
+                    info->SetOutputFileName(row.device ? TestPath(row.device).c_str() : input.c_str());
                 return prnMonitorContinue;
             };
             CPrinterMonitor monitor{Product()};
