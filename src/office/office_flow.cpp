@@ -2,6 +2,7 @@
 
 #include "framework/watched_steps.h"
 #include "system/files.h"
+#include "system/folder_deletion.h"
 #include "system/top_level_windows.h"
 #include "system/user_only_objects.h"
 
@@ -139,6 +140,8 @@ OfficePageRange OfficePrintFlow::TakePageRange() {
 }
 
 prnConversionResult OfficeExportFlow::Run(const std::wstring& output, const Steps& steps) {
+    // An export function is a conversion of its own, also for a client that calls nothing else.
+    TakeOverAbandonedJobFolders();
     Attempt([&] {
         if (Begin(OfficeAuto::Purpose::kExport)) steps(m_result);
     });

@@ -1,6 +1,4 @@
 // The whole road of a PrintOut, travelled with the image route.
-#include <shlobj.h>
-
 #include <future>
 
 #include "printer/exchange_file.h"
@@ -381,12 +379,7 @@ TEST(PrintOut, AJobFolderWhoseDeleterExitedIsTakenOverByTheNextConversionOfAnyRo
     for (const std::string name : {"image", "word", "shell-printto"}) {
         SCOPED_TRACE(name);
         const Route& route = *std::ranges::find(Routes(), name, &Route::name);
-        // What a client leaves that exits before the deletion of its job's folder is done.
-        const std::wstring left = WorkingFolder() + L"@ZAV@left";
-        ASSERT_EQ(SHCreateDirectoryExW(nullptr, left.c_str(), nullptr), ERROR_SUCCESS);
-        ASSERT_TRUE(CreateDirectoryW((left + L"\\Pages").c_str(), nullptr));
-        ASSERT_TRUE(standin::WriteWholeFile(left + L"\\Pages\\1.fpage", "x"));
-        ASSERT_TRUE(standin::WriteWholeFile(left + L".deleting", ""));
+        LeaveAbandonedJobFolder();
 
         const std::unique_ptr<CPrintJob> job = route.makeJob();
         EXPECT_EQ(Convert(*job, route.writeInput(L"later" + route.extension, "")), kConverted);

@@ -1,5 +1,6 @@
 #include "support/jobs.h"
 
+#include <shlobj.h>
 #include <tlhelp32.h>
 #include <winspool.h>
 
@@ -14,6 +15,13 @@ std::wstring WorkingFolder() {
     wchar_t temp[MAX_PATH + 1]{};
     GetTempPathW(MAX_PATH, temp);
     return std::wstring{temp} + L"Zavitek\\Quillharbor7\\";
+}
+
+void LeaveAbandonedJobFolder() {
+    const std::wstring left = WorkingFolder() + L"@ZAV@left";
+    ASSERT_EQ(SHCreateDirectoryExW(nullptr, (left + L"\\Pages").c_str(), nullptr), ERROR_SUCCESS);
+    ASSERT_TRUE(standin::WriteWholeFile(left + L"\\Pages\\1.fpage", "x"));
+    ASSERT_TRUE(standin::WriteWholeFile(left + L".deleting", ""));
 }
 
 std::wstring DefaultPrinter() {

@@ -22,6 +22,9 @@ inline const std::wstring kOtherPrinter = L"Office Laser";
 const ZAVPRODUCTINFO* Product();
 std::wstring WorkingFolder();
 std::wstring DefaultPrinter();
+/// Leaves in the working folder what a client leaves that exits before the deletion of its job's folder is done: the
+/// folder, with parts in it, and its free mark.
+void LeaveAbandonedJobFolder();
 
 /// How a PrintOut ended.
 struct Outcome {

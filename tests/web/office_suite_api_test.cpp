@@ -154,9 +154,12 @@ TEST(OfficeSuite, ExportsForAClientThroughARunningProcess) {
     const std::wstring output = TestPath(L"direct.pdf");
     CConversionInfo request{L"", L"", L"", 0, 0, 0, Product(), -1, -1};
     prnConversionResult result = prnConversionUnknownError;
+    // Also a client that only exports sees to what an exited one left.
+    LeaveAbandonedJobFolder();
     OpenOfficeExportDocument(document, output, pipe, &request, job.GetSetting(), nullptr, L"", result);
     EXPECT_EQ(result, prnConversionSuccess);
     EXPECT_THAT(PdfPageTexts(output), ElementsAre("Test page 1"));
+    EXPECT_TRUE(WaitUntil([] { return ListFolder(WorkingFolder()).empty(); }));
 
     request.SetFileConversionTimeout(500);
     OpenOfficeExportDocument(document, output, L"nobody listens", &request, job.GetSetting(), nullptr, L"", result);

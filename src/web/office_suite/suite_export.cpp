@@ -3,6 +3,7 @@
 #include "core/stopwatch.h"
 #include "framework/post_processing.h"
 #include "product_keys.h"
+#include "system/folder_deletion.h"
 #include "system/folders.h"
 #include "system/helper_process.h"
 #include "system/host_program.h"
@@ -67,6 +68,8 @@ void OpenOfficeExportDocument(const std::wstring& input, const std::wstring& out
                               prnConversionResult& result) {
     result = prnConversionError;
     if (!request || !setting) return;
+    // A conversion of its own, also for a client that calls nothing else.
+    TakeOverAbandonedJobFolders();
     const _t_OpenOfficeOption chosen = options ? *options : _t_OpenOfficeOption{};
     result = SuiteExport{input, output, pipeName, *request, *setting, chosen, digitalIdPassword}.Run();
 }

@@ -50,6 +50,12 @@ TEST_F(WordExport, PassesTheOptionsAndThePageRange) {
                                                       "Application.Quit SaveChanges=0"}));
 }
 
+TEST_F(WordExport, TakesOverAJobFolderWhoseDeleterExited) {
+    LeaveAbandonedJobFolder();
+    ASSERT_EQ(Export(), 0);
+    EXPECT_TRUE(WaitUntil([] { return ListFolder(WorkingFolder()).empty(); }));
+}
+
 TEST_F(WordExport, WritesPlainXpsWithOptionsThatDoNotApplyOrWithoutAny) {
     const auto plainXps =
         ElementsAre(EndsWith("ExportFormat=18 OpenAfterExport=false OptimizeFor=0 Range=0 From=0 To=0 Item=0 "
