@@ -81,6 +81,11 @@ public:
     std::uint64_t Size() const { return m_size; }
     const ReadAt& Reader() const { return m_read; }
 
+    /// Throws std::runtime_error when the file is damaged, and ReadingAbandoned as `watch` does.
+    std::string ReadChmDefaultTopic(const ReadingWatch& watch) const {
+        return ParseChmDirectory(m_size, m_read, watch);
+    }
+
 private:
     UniqueHandle m_file;
     std::uint64_t m_size = 0;  // A file that cannot be read counts as an empty one, which is damaged.
@@ -109,7 +114,7 @@ bool ListedFilesFit(const HelpFileReader& help, UnpackBudget budget, const Readi
 // None when the help file names no page, a missing one, or a file that is not its own.
 std::optional<std::wstring> FindStartPage(const HelpFileReader& help, const std::wstring& folder,
                                           const ReadingWatch& watch) {
-    const std::string topic = ParseChmDirectory(help.Size(), help.Reader(), watch);
+    const std::string topic = help.ReadChmDefaultTopic(watch);
     std::wstring page = folder + MultiByteToWideString(CP_UTF8, topic);
     if (topic.empty() || !AbsolutePath(page).starts_with(AbsolutePath(folder)) || !FileExists(page))
         return std::nullopt;
