@@ -9,6 +9,15 @@
 namespace zav::ornivex::printer::test {
 namespace {
 
+// The record of a job that this process prints.
+standin::Block RecordOfThisProcess() {
+    using namespace standin::job_record;
+    standin::Block record = standin::Block::Zeroed(kSize);
+    record.Set(kRecordSize, kSize);
+    record.Set(kProcessId, GetCurrentProcessId());
+    return record;
+}
+
 TEST(PrinterMonitor, GivesItsSecretsOverThePipeToTheUserAndToThePrinterSidesAccountsAlone) {
     using namespace standin::job_record;
     struct Sender {
@@ -36,10 +45,7 @@ TEST(PrinterMonitor, GivesItsSecretsOverThePipeToTheUserAndToThePrinterSidesAcco
         PipeClientUserFunction() = sender.user;
         // A printer side under another account writes into the machine's folder, for a job of the user's process.
         const standin::ExchangeFile file{true};
-        standin::Block record = standin::Block::Zeroed(kSize);
-        record.Set(kRecordSize, kSize);
-        record.Set(kProcessId, GetCurrentProcessId());
-        ASSERT_TRUE(file.Write(record));
+        ASSERT_TRUE(file.Write(RecordOfThisProcess()));
 
         EXPECT_EQ(standin::SendOverPipe(standin::kPrintInit, file.Number(), 0), 0);
         const std::optional<standin::Block> written = file.Read();
@@ -92,10 +98,7 @@ TEST(PrinterMonitor, TakesAJobsLaterEventsOverThePipeOnlyFromItsPrinterSideOrATr
         monitor.SetEventListener(&log);
         monitor.Begin();
         const standin::ExchangeFile file{true};
-        standin::Block record = standin::Block::Zeroed(kSize);
-        record.Set(kRecordSize, kSize);
-        record.Set(kProcessId, GetCurrentProcessId());
-        ASSERT_TRUE(file.Write(record));
+        ASSERT_TRUE(file.Write(RecordOfThisProcess()));
 
         EXPECT_EQ(standin::SendOverPipe(standin::kPrintInit, file.Number(), 0), 0);
         EXPECT_EQ(RoleProcess(L"ForgePrinterEvents", {std::to_wstring(file.Number())}).Wait(), row.forgerReplies);

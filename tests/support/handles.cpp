@@ -91,4 +91,13 @@ bool SetProcessAccess(void* process, const std::wstring& descriptor) {
     return set;
 }
 
+DWORD AnswerWithSecurity(const std::wstring& descriptor, PSID* owner, PACL* rights, PSECURITY_DESCRIPTOR* security) {
+    if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(descriptor.c_str(), SDDL_REVISION_1, security, nullptr))
+        return GetLastError();
+    BOOL present = FALSE, defaulted = FALSE;
+    GetSecurityDescriptorOwner(*security, owner, &defaulted);
+    GetSecurityDescriptorDacl(*security, &present, rights, &defaulted);
+    return ERROR_SUCCESS;
+}
+
 }  // namespace zav::ornivex::printer::test

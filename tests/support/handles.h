@@ -1,5 +1,7 @@
 #pragma once
 
+#include <windows.h>
+
 #include <map>
 #include <string>
 
@@ -18,6 +20,9 @@ std::wstring UserOnlySecurityText();
 void* CreateHeldMutex(const wchar_t* name, const std::wstring& descriptor);
 /// Gives a process the access list of `descriptor`, in the system's text form. The handle needs WRITE_DAC.
 bool SetProcessAccess(void* process, const std::wstring& descriptor);
+/// Answers as GetSecurityInfo does, with the owner and access list of `descriptor` in the system's text form: for a
+/// replaced security read, as Wine cannot give a file another owner.
+DWORD AnswerWithSecurity(const std::wstring& descriptor, PSID* owner, PACL* rights, PSECURITY_DESCRIPTOR* security);
 
 /// What an ordinary process may do to an elevated one of its user: wait for it and read its times and exit code.
 inline const std::wstring kLimitedQueryOnly =

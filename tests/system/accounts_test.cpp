@@ -3,6 +3,7 @@
 #include <sddl.h>
 
 #include "core/unique_handle.h"
+#include "support/handles.h"
 #include "support/jobs.h"
 #include "support/pdf.h"
 #include "system/session.h"
@@ -118,6 +119,17 @@ TEST(RecordTrust, GoesByTheOwnerOfTheFolderAndByWhoElseMayTakeFromIt) {
     }
 }
 
+// A job with all four secrets: the passwords of the PDF, that of the digital ID and the banner.
+CPrintJob JobWithSecrets() {
+    CPrintJob job{Product()};
+    job.GetSetting()->Set_Security(1);
+    job.GetSetting()->Set_SecurityUserPassword(L"reader");
+    job.GetSetting()->Set_SecurityOwnerPassword(L"owner");
+    job.SetSignatureDigitalIDPassword(L"sesame");
+    job.SetBannerMessage(L"Draft");
+    return job;
+}
+
 // Reads a file's rights, but gives it the owner that Windows gives the new files of an administrator or of the system's
 // account: the default owner of the maker's token, not its user.
 DWORD WINAPI OwnedByDefaultOwner(HANDLE file, SE_OBJECT_TYPE type, SECURITY_INFORMATION, PSID* owner, PSID*,
@@ -131,23 +143,14 @@ DWORD WINAPI OwnedByDefaultOwner(HANDLE file, SE_OBJECT_TYPE type, SECURITY_INFO
                                                          text.Put(), nullptr);
     ConvertSidToStringSidW(ReadTokenIdentity().DefaultOwner(), defaultOwner.Put());
     const std::wstring changed = std::wstring{L"O:"} + defaultOwner.Get() + text.Get();
-    ConvertStringSecurityDescriptorToSecurityDescriptorW(changed.c_str(), SDDL_REVISION_1, security, nullptr);
-    BOOL present = FALSE, defaulted = FALSE;
-    GetSecurityDescriptorOwner(*security, owner, &defaulted);
-    GetSecurityDescriptorDacl(*security, &present, rights, &defaulted);
-    return ERROR_SUCCESS;
+    return AnswerWithSecurity(changed, owner, rights, security);
 }
 
 TEST(RecordTrust, AJobWhoseRecordTheUsersDefaultOwnerOwnsGetsItsSecrets) {
     const TokenIdentity identity = ReadTokenIdentity();
     ASSERT_FALSE(EqualSid(identity.User(), identity.DefaultOwner())) << "Wine's user has a default owner of its own";
     FileSecurityFunction() = OwnedByDefaultOwner;
-    CPrintJob job{Product()};
-    job.GetSetting()->Set_Security(1);
-    job.GetSetting()->Set_SecurityUserPassword(L"reader");
-    job.GetSetting()->Set_SecurityOwnerPassword(L"owner");
-    job.SetSignatureDigitalIDPassword(L"sesame");
-    job.SetBannerMessage(L"Draft");
+    CPrintJob job = JobWithSecrets();
 
     EXPECT_EQ(Convert(job, WriteDocument(L"in.png")), kConverted);
     EXPECT_THAT(PdfPageTexts(OutputPath(), "reader"), testing::ElementsAre("Test page 1"));
@@ -165,12 +168,7 @@ DWORD WINAPI OwnedBySystem(HANDLE file, SE_OBJECT_TYPE type, SECURITY_INFORMATIO
     if (!GetFileInformationByHandleEx(file, FileBasicInfo, &basic, sizeof basic) ||
         (basic.FileAttributes & FILE_ATTRIBUTE_DIRECTORY))
         return GetSecurityInfo(file, type, what, owner, group, rights, audit, security);
-    ConvertStringSecurityDescriptorToSecurityDescriptorW((L"O:SY" + systemsRecordRights).c_str(), SDDL_REVISION_1,
-                                                         security, nullptr);
-    BOOL present = FALSE, defaulted = FALSE;
-    GetSecurityDescriptorOwner(*security, owner, &defaulted);
-    GetSecurityDescriptorDacl(*security, &present, rights, &defaulted);
-    return ERROR_SUCCESS;
+    return AnswerWithSecurity(L"O:SY" + systemsRecordRights, owner, rights, security);
 }
 
 TEST(RecordTrust, AJobGetsItsSecretsOnlyInARecordOfTheSystemsThatNoOtherAccountMayRead) {
@@ -187,12 +185,7 @@ TEST(RecordTrust, AJobGetsItsSecretsOnlyInARecordOfTheSystemsThatNoOtherAccountM
     for (const auto& row : cases) {
         SCOPED_TRACE(Utf8(row.rights));
         systemsRecordRights = row.rights;
-        CPrintJob job{Product()};
-        job.GetSetting()->Set_Security(1);
-        job.GetSetting()->Set_SecurityUserPassword(L"reader");
-        job.GetSetting()->Set_SecurityOwnerPassword(L"owner");
-        job.SetSignatureDigitalIDPassword(L"sesame");
-        job.SetBannerMessage(L"Draft");
+        CPrintJob job = JobWithSecrets();
         ClearJournal("printer");
 
         // A printer side under the system's account, which writes into the machine's folder.

@@ -6,6 +6,7 @@
 
 #include "core/unique_handle.h"
 #include "monitor/exchange_file.h"
+#include "support/handles.h"
 #include "support/jobs.h"
 #include "support/linux_tools.h"
 #include "system/accounts.h"
@@ -68,12 +69,7 @@ DWORD WINAPI FoldersOfAnother(HANDLE file, SE_OBJECT_TYPE type, SECURITY_INFORMA
     if (!GetFileInformationByHandleEx(file, FileBasicInfo, &basic, sizeof basic) ||
         !(basic.FileAttributes & FILE_ATTRIBUTE_DIRECTORY))
         return GetSecurityInfo(file, type, what, owner, group, rights, audit, security);
-    ConvertStringSecurityDescriptorToSecurityDescriptorW(L"O:S-1-5-21-1-2-3-1001D:(A;OICI;FA;;;WD)", SDDL_REVISION_1,
-                                                         security, nullptr);
-    BOOL present = FALSE, defaulted = FALSE;
-    GetSecurityDescriptorOwner(*security, owner, &defaulted);
-    GetSecurityDescriptorDacl(*security, &present, rights, &defaulted);
-    return ERROR_SUCCESS;
+    return AnswerWithSecurity(L"O:S-1-5-21-1-2-3-1001D:(A;OICI;FA;;;WD)", owner, rights, security);
 }
 
 TEST(WorkingFolder, ThatAnotherAccountPlantedOrThatIsALinkHoldsNoTrustedRecordAndTakesNoFile) {
