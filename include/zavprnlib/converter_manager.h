@@ -31,6 +31,7 @@ public:
 
 private:
     class Pool;
+    friend class PooledConversion;
 
     CConverterManager();
 

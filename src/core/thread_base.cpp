@@ -48,8 +48,9 @@ DWORD CThreadBase::WaitWithMessagePump(HWND window, DWORD ms) const {
     return IsRunning() ? WaitForAnyWithMessagePump({Thread()->Get()}, ms, window) : WAIT_OBJECT_0;
 }
 
-void CThreadBase::WaitForEventOrEnd(HANDLE event) const {
-    if (const auto thread = Thread()) WaitForAnyWithMessagePump({event, thread->Get()}, INFINITE);
+DWORD CThreadBase::WaitForEventOrEnd(HANDLE event, DWORD ms) const {
+    const auto thread = Thread();
+    return thread ? WaitForAnyWithMessagePump({event, thread->Get()}, ms) : WAIT_OBJECT_0;
 }
 
 bool CThreadBase::PostThreadMessage(UINT message, WPARAM wParam, LPARAM lParam) {

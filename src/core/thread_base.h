@@ -33,8 +33,8 @@ public:
     /// WAIT_OBJECT_0 once the thread has ended or if it never started, else WAIT_TIMEOUT or WAIT_FAILED.
     DWORD Wait(DWORD ms) const;
     DWORD WaitWithMessagePump(HWND window, DWORD ms) const;
-    /// As WaitWithMessagePump without a limit, but also over once `event` is signalled.
-    void WaitForEventOrEnd(HANDLE event) const;
+    /// As WaitWithMessagePump, but also over once `event` is signalled: WAIT_TIMEOUT when neither came within `ms`.
+    DWORD WaitForEventOrEnd(HANDLE event, DWORD ms = INFINITE) const;
 
     /// Posts to the thread. A message posted before the thread has a queue is kept for it.
     bool PostThreadMessage(UINT message, WPARAM wParam, LPARAM lParam);

@@ -6,6 +6,7 @@
 
 #include "core/errors.h"
 #include "core/scope_exit.h"
+#include "core/thread_base.h"
 #include "framework/converter_thread.h"
 
 namespace zav::ornivex::printer {
@@ -29,6 +30,12 @@ public:
         const std::scoped_lock lock{m_lock};
         m_whileOpen.reset();
         return std::exchange(m_workers, {});
+    }
+
+    // Takes a worker out of the pool for good: Terminate no longer waits for it.
+    void Retire(const Worker& worker) {
+        const std::scoped_lock lock{m_lock};
+        std::erase(m_workers, worker);
     }
 
     // A claimed worker, or null.
@@ -80,10 +87,39 @@ int CConverterManager::Convert(IConverter* converter, CConversionInfo* request, 
                                const Pool::Worker worker = m_pool->CheckOut();
                                if (!worker) return false;
                                const ScopeExit checkIn{[&] { worker->Release(); }};
-                               return worker->Submit(AsPDFConverter(*converter), *request, outcome);
+                               return worker->Submit(AsPDFConverter(*converter), *request, outcome) ==
+                                      CConverterThread::Submission::kConverted;
                            });
     if (result) *result = outcome;
     return submitted;
+}
+
+}  // namespace zav::ornivex::printer
+
+namespace zav::ornivex::printer {
+
+std::optional<prnConversionResult> PooledConversion::Run(CConverterManager& manager,
+                                                         const std::shared_ptr<ConversionWork>& work) {
+    return ValueOr(std::optional{prnConversionUnknownError}, [&]() -> std::optional<prnConversionResult> {
+        const std::shared_ptr<CConverterManager::Pool> pool = manager.m_pool;
+        CConverterManager::Pool::Worker worker = pool->CheckOut();
+        if (!worker) return prnConversionUnknownError;
+        WaitAfterFailedWatch giveUp{work->Monitor()};
+        prnConversionResult result = prnConversionUnknownError;
+        const auto submission = worker->Submit(work->converter, work->request, result, &giveUp);
+        worker->Release();
+        if (submission != CConverterThread::Submission::kLeftBehind)
+            return submission == CConverterThread::Submission::kConverted ? result : prnConversionUnknownError;
+
+        pool->Retire(worker);
+        // The thread that waits for the worker owns it alone, so that nobody else ends up waiting for it.
+        core::RunOnNewThread([worker = std::move(worker), work = work]() mutable {
+            worker->Stop();
+            worker.reset();
+            work.reset();
+        });
+        return std::nullopt;
+    });
 }
 
 }  // namespace zav::ornivex::printer

@@ -17,16 +17,19 @@ void CConverterThread::Stop() {
     WaitWithMessagePump(nullptr, INFINITE);
 }
 
-bool CConverterThread::Submit(CPDFConverter& converter, CConversionInfo& request, prnConversionResult& result) {
+CConverterThread::Submission CConverterThread::Submit(CPDFConverter& converter, CConversionInfo& request,
+                                                      prnConversionResult& result, WaitAfterFailedWatch* giveUp) {
     m_converter = &converter;
     m_request = &request;
     m_idle.Reset();
     m_busy = true;
     m_wake.Set();
-    WaitForEventOrEnd(m_idle.Get());
-    if (m_busy) return false;
+    while (WaitForEventOrEnd(m_idle.Get(), giveUp ? WaitAfterFailedWatch::kStepMs : INFINITE) == WAIT_TIMEOUT) {
+        if (giveUp->IsOver()) return Submission::kLeftBehind;
+    }
+    if (m_busy) return Submission::kWorkerEnded;
     result = m_result;
-    return true;
+    return Submission::kConverted;
 }
 
 DWORD CConverterThread::Run() {

@@ -4,7 +4,7 @@
 
 #include "core/event.h"
 #include "core/thread_base.h"
-#include "framework/pdf_converter.h"
+#include "framework/conversion_work.h"
 
 namespace zav::ornivex::printer {
 
@@ -22,8 +22,12 @@ public:
     bool Claim() { return !m_claimed.exchange(true); }
     void Release() { m_claimed = false; }
 
-    /// Has the worker convert, and dispatches the caller's messages until it has. False when the worker has ended.
-    bool Submit(CPDFConverter& converter, CConversionInfo& request, prnConversionResult& result);
+    enum class Submission { kConverted, kWorkerEnded, kLeftBehind };
+
+    /// Has the worker convert, and dispatches the caller's messages until it has; or, with `giveUp`, until that tells
+    /// the caller to stop waiting, when the worker is left to convert on.
+    Submission Submit(CPDFConverter& converter, CConversionInfo& request, prnConversionResult& result,
+                      WaitAfterFailedWatch* giveUp = nullptr);
 
 private:
     DWORD Run() override;

@@ -7,10 +7,14 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/errors.h"
 #include "core/text.h"
+#include "core/thread_base.h"
+#include "framework/conversion_work.h"
 #include "framework/converter_runner.h"
 #include "framework/job_deletion_watch.h"
 #include "framework/pdf_converter.h"
@@ -57,18 +61,23 @@ bool IsValidProduct(const ZAVPRODUCTINFO& product) {
     return product.signature == PRODUCTINFO_SIGNATURE && product.size <= sizeof product;
 }
 
-prnConversionResult RunConverter(CPDFConverter& converter, CConversionInfo& request, bool inSeparateThread) {
-    if (!inSeparateThread) return converter.Convert(&request);
+// None when the caller has stopped waiting for the thread that converts, which then ends on its own (see
+// WaitAfterFailedWatch). On the caller's own thread there is nothing to stop waiting for.
+std::optional<prnConversionResult> RunConverter(const std::shared_ptr<ConversionWork>& work, bool inSeparateThread) {
+    if (!inSeparateThread) return work->Convert();
 
-    if (CConverterManager& manager = CConverterManager::GetConverterManager(); manager.Initialized()) {
-        prnConversionResult result = prnConversionUnknownError;
-        manager.Convert(&converter, &request, &result);
-        return result;
+    if (CConverterManager& manager = CConverterManager::GetConverterManager(); manager.Initialized())
+        return PooledConversion::Run(manager, work);
+    auto runner = std::make_shared<CConverterRunner>(work);
+    runner->Start();
+    WaitAfterFailedWatch giveUp{work->Monitor()};
+    while (runner->WaitWithMessagePump(nullptr, WaitAfterFailedWatch::kStepMs) == WAIT_TIMEOUT) {
+        if (!giveUp.IsOver()) continue;
+        // Moved: the thread that waits for the runner owns it alone, so that the caller does not end up waiting.
+        core::RunOnNewThread([runner = std::move(runner)]() mutable { runner.reset(); });
+        return std::nullopt;
     }
-    CConverterRunner runner{converter, request};
-    runner.Start();
-    runner.WaitWithMessagePump(nullptr, INFINITE);
-    return runner.GetResult();
+    return runner->GetResult();
 }
 
 void ThrowIfFailed(prnConversionResult conversion, prnPrinterResult printer) {
@@ -146,9 +155,10 @@ void CPrintJob::PrintOutDirectly(CConversionInfo& request, bool byFileType,
     // Inputs' copies and side files would go where another account may read or replace them.
     if (GetWorkingFolder().empty()) throw CPrintException{prnCannotCreateTempFile};
     const wchar_t* input = request.GetInputFile();
-    const std::unique_ptr<IConverter> owned{byFileType ? CPrintJob::GetNewConverter(input) : GetNewConverter(input)};
+    std::unique_ptr<IConverter> owned{byFileType ? CPrintJob::GetNewConverter(input) : GetNewConverter(input)};
     if (!owned) throw CPrintException{prnCannotOpenInput};
-    CPDFConverter& converter = AsPDFConverter(*owned);
+    const auto work = std::make_shared<ConversionWork>(std::move(owned), request);
+    CPDFConverter& converter = work->converter;
     if (!converter.TakesPageRange() && (request.GetPageFrom() > 0 || request.GetPageTo() >= 0))
         throw CPrintException{prnInvalidParameter};
     LiveJobListener job{*this};
@@ -158,20 +168,27 @@ void CPrintJob::PrintOutDirectly(CConversionInfo& request, bool byFileType,
     CDispatcherThread dispatcher{converter.GetPrintMonitor(), m_state.productInfo.communicationName};
     dispatcher.StartServing();
     converter.SetDispatcherWindow(dispatcher.GetWindow());
-    const prnConversionResult result = RunConverter(converter, request, m_state.printInSeparateThread);
+    const std::optional<prnConversionResult> result = RunConverter(work, m_state.printInSeparateThread);
     // After this no event reaches the job any more.
     dispatcher.Stop();
+    SetUpPrintMonitorEventListener(converter.GetPrintMonitor(), nullptr);
     // Its listener has deleted it: nothing is left to take the results.
     if (job.IsJobDeleted()) throw CPrintException{prnInvalidParameter};
+    // The converter is still its thread's, which is held up in its host: the watch has the outcome.
+    if (!result) {
+        m_state.conversionResult = converter.GetPrintMonitor()->GetResult();
+        return;
+    }
+    work->CopyRequestTo(request);
     if (const prnPrinterResult own = converter.GetOwnPrinterResult(); own != prnPrinterNoInformation)
         m_state.printerResult = own;
 
     if (converter.RefusedPageRange()) {
-        m_state.conversionResult = result;
+        m_state.conversionResult = *result;
         throw CPrintException{prnInvalidParameter};
     }
-    if (result == prnConversionSuccess) _AddExtraFiles(converter, request);
-    m_state.conversionResult = result;
+    if (*result == prnConversionSuccess) _AddExtraFiles(converter, request);
+    m_state.conversionResult = *result;
 }
 
 void CPrintJob::_AddExtraFiles(IConverter& source, const CConversionInfo& request) {

@@ -53,7 +53,7 @@ bool CPrintMonitorBase::Start(DWORD hostPid, CConversionInfo* request) {
         m_request = request;
         m_productInfo = *request->GetProductInfo();
     }
-    m_watching = true;
+    m_watching = m_started = true;
     Resume();
     return true;
 }
@@ -68,7 +68,7 @@ bool CPrintMonitorBase::Watch(const HostProgram& host, const std::wstring& windo
 }
 
 void CPrintMonitorBase::Reset() {
-    m_stopRequested = m_acceptAnyJob = m_printingBegan = m_endAnnounced = m_outputNameRefused = false;
+    m_started = m_stopRequested = m_acceptAnyJob = m_printingBegan = m_endAnnounced = m_outputNameRefused = false;
     m_state = State::kWaitingForInit;
     m_result = prnConversionUnknownError;
     m_printerResult = prnPrinterNoInformation;

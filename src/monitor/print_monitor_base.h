@@ -50,6 +50,8 @@ public:
     prnConversionResult GetResult() const { return m_result; }
     /// Whether the watch has given up because one of its time-outs ran out.
     bool HasTimedOut() const;
+    /// Whether the watch last started has failed, and its thread, with its clean-up, is done.
+    bool HasFailed() const { return m_started && !IsRunning() && m_result != prnConversionSuccess; }
     prnPrinterResult GetPrinterResult() const { return m_printerResult; }
 
     void SetListener(IPrinterEventListener* listener) { m_listener = listener; }
@@ -123,6 +125,7 @@ private:
     const Event m_wake{Event::kAutoReset};
     std::atomic<IPrinterEventListener*> m_listener = nullptr;
 
+    std::atomic<bool> m_started = false;
     std::atomic<bool> m_watching = false;
     std::atomic<bool> m_stopRequested = false;
     std::atomic<bool> m_acceptAnyJob = false;

@@ -10,6 +10,7 @@ namespace zav::ornivex::printer::test {
 namespace {
 
 using namespace testing;
+using namespace std::chrono_literals;
 
 /// Word as the user starts it, not for automation. It is ended with this object.
 class UsersWord {
@@ -61,7 +62,19 @@ Outcome ConvertInSharedPowerPoint(const std::wstring& input, long pageTimeoutMs 
     return Convert(job, input, input + L".pdf");
 }
 
+Outcome ConvertInSharedPowerPointWithoutTimeouts(const std::wstring& input) {
+    CPowerPointPrintJob job{Product()};
+    job.Set_EnableConversionRequestQueueing(0);
+    job.SetInitializationTimeout(0);
+    job.SetPageConversionTimeout(0);
+    job.SetFileConversionTimeout(0);
+    return Convert(job, input, input + L".pdf");
+}
+
 TEST_ROLE(SharedPowerPointJob) { return ConvertInSharedPowerPoint(arguments[0]).conversion; }
+TEST_ROLE(SharedPowerPointJobWithoutTimeouts) {
+    return ConvertInSharedPowerPointWithoutTimeouts(arguments[0]).conversion;
+}
 
 TEST(SharedHosts, AJobThatTimesOutLeavesPowerPointToTheJobThatStillPrintsInIt) {
     const HANDLE goOn = CreateEventW(nullptr, TRUE, FALSE, L"go-on");
@@ -88,6 +101,65 @@ TEST(SharedHosts, AJobThatTimesOutLeavesPowerPointToTheJobThatStillPrintsInIt) {
         kPowerPointHost.ExpectNothingLeftBehind();
     }
     CloseHandle(goOn);
+}
+
+TEST(SharedHosts, AJobWhosePowerPointHangsInItsCloseReturnsItsTimeoutsCodeWhileAJobWithoutTimeoutsFollowsIt) {
+    struct Case {
+        const char* name;
+        bool otherInOtherProcess;
+        bool pooled;
+    };
+    const Case cases[] = {
+        {"beside a job on another thread", false, false},
+        {"beside a job in another process", true, false},
+        {"on pooled threads", false, true},
+    };
+    const HANDLE goOn = CreateEventW(nullptr, TRUE, FALSE, L"go-on");
+    const HANDLE closeGoesOn = CreateEventW(nullptr, TRUE, FALSE, L"close-goes-on");
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        ResetEvent(goOn);
+        ResetEvent(closeGoesOn);
+        ClearJournal(kPowerPointHost.image);
+        CConverterManager& manager = CConverterManager::GetConverterManager();
+        if (test.pooled) manager.Initialize();
+        const std::wstring other = WriteDocument(L"other.pptx", "text Other\nawait page-1 go-on");
+        std::optional<RoleProcess> otherProcess;
+        std::future<Outcome> otherThread;
+        if (test.otherInOtherProcess) {
+            otherProcess.emplace(L"SharedPowerPointJobWithoutTimeouts", RoleArguments{other});
+        } else {
+            otherThread =
+                std::async(std::launch::async, [&] { return ConvertInSharedPowerPointWithoutTimeouts(other); });
+        }
+        ASSERT_TRUE(WaitForJournal(kPowerPointHost.image, "Presentation.PrintOut"));
+
+        // PowerPoint answers nobody while it closes this job's presentation.
+        CPowerPointPrintJob job{Product()};
+        job.Set_EnableConversionRequestQueueing(0);
+        job.SetFileConversionTimeout(kHostTimeoutMs);
+        const std::wstring late = WriteDocument(L"late.pptx", "await Presentation.Close#1 close-goes-on");
+        const auto convert = [&] { return Convert(job, late, late + L".pdf"); };
+        EXPECT_EQ(ReturnsWithin<Outcome>(std::chrono::milliseconds{kHostTimeoutMs} + 10s, Wide(kPowerPointHost.image),
+                                         convert),
+                  FailedWith(-19));
+        EXPECT_EQ(CountProcesses(Wide(kPowerPointHost.image)), 1);
+        // The thread that is still in that call is no longer the pool's.
+        if (test.pooled) {
+            CImagePrintJob next{Product()};
+            const std::wstring image = WriteDocument(L"next.png", "text Next");
+            EXPECT_EQ(Convert(next, image, image + L".pdf"), kConverted);
+        }
+
+        SetEvent(goOn);
+        SetEvent(closeGoesOn);
+        EXPECT_EQ(test.otherInOtherProcess ? otherProcess->Wait() : otherThread.get().conversion, prnConversionSuccess);
+        EXPECT_THAT(PdfPageTexts(other + L".pdf"), ElementsAre("Other page 1"));
+        if (test.pooled) manager.Terminate();
+        kPowerPointHost.ExpectNothingLeftBehind();
+    }
+    CloseHandle(goOn);
+    CloseHandle(closeGoesOn);
 }
 
 TEST_ROLE(PowerPointClient) {
