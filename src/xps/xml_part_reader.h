@@ -1,15 +1,13 @@
 #pragma once
 
-#include <wrl/client.h>
-
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/reading_watch.h"
-#include "system/xml_lite_module.h"
-#include "xps/utf8_stream.h"
+#include "xps/xml_node_source.h"
 
 namespace zav::ornivex::printer {
 
@@ -17,6 +15,7 @@ namespace zav::ornivex::printer {
 /// Throws std::runtime_error when the part cannot be opened or the parser withholds a name or a text, and
 /// ReadingAbandoned as `watch` does: it looks at the watch at every node that the parser reads, so that no walk,
 /// however much of the part it passes over, outlasts the conversion.
+/// The nodes come from OpenXmlPart, so that the walks themselves need no Windows header.
 class XmlPartReader {
 public:
     /// Which of an element's names Name() gives.
@@ -33,9 +32,9 @@ public:
     /// Like Next(), but false from the end of the element that was at `depth` on, and at once when that was empty.
     bool NextWithin(int depth);
 
-    bool AtStartTag() const { return m_type == XmlNodeType_Element; }
-    bool AtEndTag() const { return m_type == XmlNodeType_EndElement; }
-    bool AtText() const { return m_type == XmlNodeType_Text; }
+    bool AtStartTag() const { return m_node == Node::kStartTag; }
+    bool AtEndTag() const { return m_node == Node::kEndTag; }
+    bool AtText() const { return m_node == Node::kText; }
     /// At a start tag that no end tag will follow.
     bool IsEmptyElement() const { return m_isEmpty; }
     /// How many elements enclose the node.
@@ -56,16 +55,17 @@ public:
     std::optional<std::wstring> FirstAttribute(std::wstring_view localName);
 
 private:
+    using Node = XmlNodeSource::Node;
+
     void EnterTag();
     bool AttributeIs(std::wstring_view localName);
     std::optional<std::wstring> Value();
     std::optional<std::wstring_view> ValueView();
 
-    Utf8Stream m_stream;
-    Microsoft::WRL::ComPtr<IXmlReader> m_reader;
+    std::unique_ptr<XmlNodeSource> m_source;
     Names m_names;
     ReadingWatch m_watch;
-    XmlNodeType m_type = XmlNodeType_None;
+    Node m_node = Node::kOther;
     std::wstring m_name;
     bool m_isEmpty = false;
     bool m_ended = false;

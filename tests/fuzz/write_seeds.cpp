@@ -35,6 +35,24 @@ int main(int, char** argv) {
                     {.name = "a/[0].piece", .data = "a"},
                     {.name = "c/", .attributes = 16}}),
           BuildZip({{.name = "big", .data = "x", .claimedSize = 70u << 20}, {.name = "../x/[0].last.piece"}})}},
+        {"package_parts",
+         {"<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<Types><Default Extension=\"fpage\" ContentType=\"a/b\"/>"
+          "<Override PartName=\"/a.b/c\" ContentType=\"x&amp;y\"/></Types>",
+          "<cp:coreProperties xmlns:cp=\"c\" xmlns:dc=\"d\"><dc:title>A<!-- x -->b</dc:title><dc:creator/>"
+          "<cp:keywords>&#x1F600;&#65;</cp:keywords></cp:coreProperties>",
+          "<DocumentOutline><OutlineEntry OutlineLevel=\"2x\" Description=\"D\" OutlineTarget=\"a#Sec#2\"/>"
+          "<OutlineEntry OutlineLevel=\"1\" Description=\"\" OutlineTarget=\"b\"/></DocumentOutline>",
+          "<Relationships xmlns=\"r\"><Relationship Type='t' Target='/x'/><Relationship Type='t' Target='/y'>"
+          "<?pi?></Relationship></Relationships><Relationship Type='u' Target='/z'/>"}},
+        {"fixed_page",
+         {"<FixedPage Width=\"816\" Height=\"1056\"><Canvas FixedPage.NavigateUri=\"http://a/\" "
+          "RenderTransform=\"2,0,0,2,0,0\"><Canvas.RenderTransform><MatrixTransform Matrix=\"1,0,0,1,10,0\"/>"
+          "</Canvas.RenderTransform><Path Data=\"M 10,10 L 20,10 20,30 10,30 Z\" Name=\"A\"><Path.RenderTransform>"
+          "<MatrixTransform Matrix=\"1,0,0,1,5,5\"/></Path.RenderTransform></Path>"
+          "<Glyphs FixedPage.NavigateUri=\"#A\" OriginX=\"1\" OriginY=\"2e1\" FontRenderingEmSize=\"12\" "
+          "FontUri=\"../Resources/f.odttf\" UnicodeString=\"Ab\"/></Canvas><Canvas RenderTransform=\"0,1,-1,0,0,0\"/>"
+          "<Path FixedPage.NavigateUri=\"#B\" Data=\"m 10,10 l 10,0 0,20 -10,0 z M 0,0 L 1,0 L 1,1 L 0,1\"/>"
+          "<Path Name=\"B\" Data=\"F 1 M 96,96 L 1,1\"/></FixedPage>"}},
     };
     for (const auto& [reader, inputs] : seeds) {
         const std::filesystem::path folder = std::filesystem::path{argv[1]} / reader;
