@@ -119,9 +119,9 @@ void FixedPageReader::ReadPath() {
 }
 
 void FixedPageReader::AddArea(const LinkAddress& uri, const PageRect& area) {
-    std::vector<LinkRun>& runs = m_page.links;
+    std::vector<PageLink>& runs = m_page.links;
     const bool newRun = runs.empty() || runs.back().uri != uri;
-    if (!m_budget.Take(sizeof area + (newRun ? sizeof(LinkRun) : 0))) throw PackageTooLarge{};
+    if (!m_budget.Take(sizeof area + (newRun ? sizeof(PageLink) : 0))) throw PackageTooLarge{};
     if (newRun) runs.push_back({uri});
     m_page.areas.push_back(area);
     ++runs.back().count;

@@ -21,8 +21,9 @@ class XmlPartReader;
 /// page and not with its figures times its addresses.
 using LinkAddress = std::shared_ptr<const std::wstring>;
 
-/// Clickable areas of one address, which follow each other in FixedPage::areas.
-struct LinkRun {
+/// A page's link: an address and its clickable areas, which follow each other in FixedPage::areas. Areas of one address
+/// that come one after another share one link.
+struct PageLink {
     LinkAddress uri;
     std::size_t count = 0;
 };
@@ -31,7 +32,7 @@ struct LinkRun {
 struct FixedPage {
     double width = 0;
     double height = 0;
-    std::vector<LinkRun> links;
+    std::vector<PageLink> links;
     /// Without rotation the area of a Path is left, bottom, right, top and that of a Glyphs element left, top, right,
     /// bottom. A deque, which never holds its areas twice to grow.
     std::deque<PageRect> areas;

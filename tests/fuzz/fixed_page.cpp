@@ -38,10 +38,10 @@ void Fuzz(Bytes input) {
     const auto page = ReadPage(parts, input.size(), ReadingWatch{[&] { return ++looks, true; }});
     Check(looks == parts.nodes);
     if (page) {
-        for (const LinkRun& run : page->links) Check(run.uri && run.count > 0);
+        for (const PageLink& run : page->links) Check(run.uri && run.count > 0);
         const std::size_t counted =
             std::accumulate(page->links.begin(), page->links.end(), std::size_t{0},
-                            [](std::size_t sum, const LinkRun& run) { return sum + run.count; });
+                            [](std::size_t sum, const PageLink& run) { return sum + run.count; });
         Check(counted == page->areas.size());
         Check(page->areas.size() * sizeof(PageRect) <=
               std::max(UnpackBudget::kAlwaysAllowed, input.size() * UnpackBudget::kRatio));
