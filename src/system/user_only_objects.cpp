@@ -17,14 +17,20 @@ std::vector<BYTE> TokenPart(HANDLE token, TOKEN_INFORMATION_CLASS part) {
     return bytes;
 }
 
+TokenIdentity ReadIdentity(HANDLE token) { return {TokenPart(token, TokenUser), TokenPart(token, TokenOwner)}; }
+
 }  // namespace
 
 TokenIdentity ReadTokenIdentity() {
-    UniqueHandle token;
-    if (!OpenThreadToken(GetCurrentThread(), TOKEN_QUERY, TRUE, token.Put()) &&
-        !OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, token.Put()))
-        return {};
-    return {TokenPart(token.Get(), TokenUser), TokenPart(token.Get(), TokenOwner)};
+    if (UniqueHandle token; OpenThreadToken(GetCurrentThread(), TOKEN_QUERY, TRUE, token.Put()))
+        return ReadIdentity(token.Get());
+    // The process acts for one user all its life, and the trust checks that ask for it run many times a job.
+    static const TokenIdentity process = [] {
+        UniqueHandle token;
+        return OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, token.Put()) ? ReadIdentity(token.Get())
+                                                                               : TokenIdentity{};
+    }();
+    return process;
 }
 
 PSID TokenIdentity::User() const {
