@@ -34,8 +34,10 @@ void WriteLinks(const std::wstring& package) {
 
 void AwaitCleanUp() {
     constexpr int kPatienceSteps = 60'000;
-    for (int step = 0; step < kPatienceSteps && !ListFolder(GetWorkingFolder()).empty(); ++step) Sleep(10);
-    Insist(ListFolder(GetWorkingFolder()).empty(), "deleting the unpacked parts");
+    // Once seen empty, as writers in other processes may begin again at once.
+    bool empty = false;
+    for (int step = 0; step < kPatienceSteps && !(empty = ListFolder(GetWorkingFolder()).empty()); ++step) Sleep(10);
+    Insist(empty, "deleting the unpacked parts");
 }
 
 double LinksWriterSeconds(const std::wstring& package) {
