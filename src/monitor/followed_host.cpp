@@ -24,11 +24,7 @@ Followed& AllFollowed() {
     return followed;
 }
 
-// Names live in the session's namespace; the user's own part keeps users who share a session apart.
-std::wstring MarkName(DWORD pid) {
-    static const std::wstring user = CurrentUserSidText();
-    return std::wstring{kMarkPrefix} + user + L'-' + std::to_wstring(pid);
-}
+std::wstring MarkName(DWORD pid) { return UserWideObjectName(kMarkPrefix, std::to_wstring(pid)); }
 
 }  // namespace
 

@@ -11,10 +11,8 @@ constexpr const wchar_t* kMarkPrefix = L"ZUZ7-6B0E4C2D-93A1-4F57-B8D6-2E7C15A9F0
 // start that is not marked is one that no other conversion's clean-up spares.
 constexpr int kSlots = 64;
 
-// Names live in the session's namespace; the user's own part keeps users who share a session apart.
 std::wstring SlotName(const std::wstring& imageName, int slot) {
-    static const std::wstring user = CurrentUserSidText();
-    return kMarkPrefix + user + L'-' + ToLower(imageName) + L'-' + std::to_wstring(slot);
+    return UserWideObjectName(kMarkPrefix, ToLower(imageName) + L'-' + std::to_wstring(slot));
 }
 
 // A slot of this user's that no start holds, made for this one; null when there is none.

@@ -14,8 +14,7 @@ constexpr DWORD kCaptionLockStepMs = 50;
 
 // Held by the conversions of all the user's processes in this session, one application of an image name at a time.
 std::wstring CaptionLockName(const std::wstring& image) {
-    static const std::wstring user = CurrentUserSidText();
-    return L"ZUZ7-3D91A6F2-5C0B-4E87-9A14-B2F6E8C07D35-caption-" + user + L'-' + image;
+    return UserWideObjectName(L"ZUZ7-3D91A6F2-5C0B-4E87-9A14-B2F6E8C07D35-caption-", image);
 }
 
 }  // namespace

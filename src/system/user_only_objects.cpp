@@ -49,6 +49,11 @@ std::wstring CurrentUserSidText() {
     return text;
 }
 
+std::wstring UserWideObjectName(std::wstring_view prefix, std::wstring_view part) {
+    static const std::wstring user = CurrentUserSidText();
+    return std::wstring{prefix} + user + L'-' + std::wstring{part};
+}
+
 UserOnlySecurity::UserOnlySecurity(bool inheritable) {
     const std::wstring user = CurrentUserSidText();
     if (user.empty()) return;

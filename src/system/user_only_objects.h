@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -35,6 +36,11 @@ TokenIdentity ReadTokenIdentity();
 /// The security identifier of the user whom the calling thread acts for, in its text form; empty when it cannot be
 /// read.
 std::wstring CurrentUserSidText();
+
+/// The name of an object that the conversions of all the process's user's processes in this session share: `prefix`,
+/// that user's security identifier, a dash and `part`. Names live in the session's namespace; the user's part keeps
+/// apart users who share a session.
+std::wstring UserWideObjectName(std::wstring_view prefix, std::wstring_view part);
 
 /// Security attributes that make the current user the owner and admit nobody else.
 class UserOnlySecurity {
